@@ -35,6 +35,8 @@ public:
         ::setenv("no_proxy", "127.0.0.1,localhost", 1);
         ::setenv("NO_PROXY", "127.0.0.1,localhost", 1);
         auto handler = [this](const httplib::Request& req, httplib::Response& res) { handle(req, res); };
+        // One request per connection, so stopping never waits out a kept-alive one.
+        server_.set_keep_alive_max_count(1);
         server_.Get(".*", handler);
         server_.Post(".*", handler);
         port_ = server_.bind_to_any_port("127.0.0.1");
