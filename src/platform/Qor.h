@@ -72,8 +72,11 @@ public:
     static bool isSupported();
     static double ServerTime();
 
-private:
+    // Reads the facts and fills the extension registry unless that was done
+    // since the last attach. Every member runs it first; the bridge does too.
     static void startUp();
+
+private:
     static void onConfig();
     static void checkUpdate();
     static void proceed();

@@ -13,6 +13,18 @@
 #include "platform/Qor.h"
 #include "support/TestHttpServer.h"
 
+// Five groups of 8, 4, 4, 4 and 12 upper-case hex digits joined by "-".
+inline bool isGuidForm(const std::string& s) {
+    static const std::size_t dashes[] = {8, 13, 18, 23};
+    if (s.size() != 36) return false;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const bool dash = i == dashes[0] || i == dashes[1] || i == dashes[2] || i == dashes[3];
+        const char c = s[i];
+        if (dash ? c != '-' : !((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) return false;
+    }
+    return true;
+}
+
 class PlatformFixture : public ::testing::Test {
 protected:
     static constexpr double kClockMs = 1700000000000.0;

@@ -28,6 +28,13 @@ std::tm localTime(double epochMs) {
 
 std::string twoDigits(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
 
+// The registry is filled by the facade's start-up, which the bridge may be
+// the first to need.
+std::shared_ptr<ExtensionContext> nativeContext() {
+    Qor::startUp();
+    return ExtensionManager::native();
+}
+
 std::string withoutSpaces(std::string s) {
     s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
     return s;
@@ -41,6 +48,7 @@ bool usableHardwareAddress(const std::string& address) {
 } // namespace
 
 void NativeHelper::trackEvent(const char* iosName, const char* otherName) {
+    Qor::startUp();
     const auto tracker = ExtensionManager::tracker();
     if (!tracker || !Qor::isSupported()) return;
     const int day = localTime(Qor::services().clockMs()).tm_mday;
@@ -53,7 +61,7 @@ void NativeHelper::onDeActivate() { trackEvent("deactive-IOS", "deactive-ARD"); 
 
 bool NativeHelper::nativeAlert(const std::string& title, const std::string& message, const std::string& button1,
                                Action callback1, const std::optional<std::string>& button2, Action callback2) {
-    const auto native = ExtensionManager::native();
+    const auto native = nativeContext();
     if (!native) return false;
     _alertCB1 = std::move(callback1);
     _alertCB2 = std::move(callback2);
@@ -78,30 +86,30 @@ void NativeHelper::onAlertStatus(const StatusEvent& event) {
 }
 
 void NativeHelper::nativeLoading(bool visible, const std::string& title) {
-    if (const auto native = ExtensionManager::native()) native->call("NativeLoading", {visible, title});
+    if (const auto native = nativeContext()) native->call("NativeLoading", {visible, title});
 }
 
 void NativeHelper::nativeTrace(const std::string& msg) {
-    if (const auto native = ExtensionManager::native()) native->call("NativeTrace", {msg});
+    if (const auto native = nativeContext()) native->call("NativeTrace", {msg});
     else px::logInfo(msg);
 }
 
 void NativeHelper::cancelAllNote() {
-    if (const auto native = ExtensionManager::native()) native->call("CancelAllNote", {});
+    if (const auto native = nativeContext()) native->call("CancelAllNote", {});
 }
 
 void NativeHelper::vibrate(int elapse) {
-    if (const auto native = ExtensionManager::native()) native->call("Vibrate", {(long long)elapse});
+    if (const auto native = nativeContext()) native->call("Vibrate", {(long long)elapse});
 }
 
 std::string NativeHelper::netType() {
-    const auto native = ExtensionManager::native();
+    const auto native = nativeContext();
     if (!native || !Qor::isSupported()) return NET_TYPE_WIFI;
     return textOf(native->call("NetType", {}));
 }
 
 std::string NativeHelper::countryCode() {
-    if (const auto native = ExtensionManager::native()) return textOf(native->call("CountryCode", {}));
+    if (const auto native = nativeContext()) return textOf(native->call("CountryCode", {}));
     const auto& languages = Qor::services().device.languages;
     const bool zh = !languages.empty() && languages.front().find("zh") != std::string::npos;
     return zh ? "CN" : "US";
@@ -109,7 +117,7 @@ std::string NativeHelper::countryCode() {
 
 std::string NativeHelper::macAddress() {
     std::string candidate;
-    if (const auto native = ExtensionManager::native()) {
+    if (const auto native = nativeContext()) {
         const ExtensionValue answer = native->call("MacAddress", {});
         if (const auto* text = std::get_if<std::string>(&answer)) candidate = *text;
     }
@@ -124,7 +132,7 @@ std::string NativeHelper::macAddress() {
 }
 
 void NativeHelper::nativeNote(const std::string& msg, std::optional<double> firedateMs, int repeat) {
-    const auto native = ExtensionManager::native();
+    const auto native = nativeContext();
     if (!native || !Qor::IsIOS()) return;
     const std::tm t = localTime(firedateMs.value_or(Qor::services().clockMs()));
     // The month counts from 0 for January, as the extension expects.

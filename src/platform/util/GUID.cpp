@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <chrono>
 #include <random>
 
@@ -11,16 +10,18 @@
 namespace platform {
 
 namespace {
-double randomFraction() {
+// The clock's milliseconds with a random fraction of 16 decimal digits.
+// Added up in one double, the fraction would keep barely 12 bits next to
+// today's millisecond counts, and ids made in the same millisecond would
+// often be equal.
+std::string clockWithRandomFraction() {
     static std::mt19937_64 generator{std::random_device{}()};
-    return std::uniform_real_distribution<double>(0.0, 1.0)(generator);
-}
-
-// The shortest decimal text that reads back as the same number.
-std::string numberText(double v) {
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const long long ms = std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
+    const unsigned long long fraction = generator() % 10000000000000000ULL;
+    std::string digits = std::to_string(fraction);
+    digits.insert(0, 16 - digits.size(), '0');
+    return std::to_string(ms) + "." + digits;
 }
 } // namespace
 
@@ -38,9 +39,7 @@ std::string GUID::sha1ToGUID(const std::string& digest) {
 }
 
 std::string GUID::create(const std::string& salt) {
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    const double ms = double(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()) + randomFraction();
-    std::string guid = sha1ToGUID(SHA1::hex_sha1(numberText(ms) + salt));
+    std::string guid = sha1ToGUID(SHA1::hex_sha1(clockWithRandomFraction() + salt));
     std::transform(guid.begin(), guid.end(), guid.begin(), [](unsigned char c) { return char(std::toupper(c)); });
     return guid;
 }
