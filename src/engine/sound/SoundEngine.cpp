@@ -49,7 +49,12 @@ std::shared_ptr<const Sound> SoundEngine::loadEffect(const std::string& path) {
     return sound;
 }
 
-std::shared_ptr<const Sound> SoundEngine::loadMusic(const std::string& path) { return decodeFile(path); }
+std::shared_ptr<const Sound> SoundEngine::loadMusic(const std::string& path) {
+    if (music_ && music_->path() == path) return music_;
+    music_.reset();  // before the decode, so two tracks are never held at once
+    music_ = decodeFile(path);
+    return music_;
+}
 
 std::shared_ptr<Channel> SoundEngine::start(const std::shared_ptr<const Sound>& sound, double startMs, int repeats,
                                             double volume, double pan, bool reserved) {
@@ -93,6 +98,7 @@ void SoundEngine::pump() {
         if (it == core_->channels.end()) continue;  // stopped, or never had a channel
         std::shared_ptr<Channel> channel = it->second.lock();
         core_->channels.erase(it);
+        end.sound.reset();  // a listener that starts the next track finds this one freed
         if (channel) channel->reportEnd(end.positionMs);
     }
 }

@@ -19,8 +19,9 @@ struct SoundCore;
 // offset, repeat from that offset, report its position and its end, and
 // be panned and faded; one global volume covers everything.
 //
-// Effects are decoded once and kept; music is decoded for its one caller
-// only and freed with the last handle to it, so a single track is in memory.
+// Effects are decoded once and kept. Of music only the last track loaded is
+// kept: loading it again (a track looping back to its own loop point) costs
+// nothing, and loading another frees it first, so one track is in memory.
 // Decoding is synchronous, on the caller's thread: see docs/sound.md.
 //
 // Ends are reported on the main loop only, by pump(), which the frame loop
@@ -86,6 +87,7 @@ private:
     double clockOrigin_ = 0;
     long long framesAdvanced_ = 0;
     std::unordered_map<std::string, std::shared_ptr<const Sound>> effects_;
+    std::shared_ptr<const Sound> music_;
 };
 
 } // namespace px

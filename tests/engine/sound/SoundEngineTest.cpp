@@ -106,17 +106,23 @@ TEST_F(ClockedEngine, AMissingOrUndecodableFileIsReportedOnceAndPlaysSilentlyToO
     }
 }
 
-TEST_F(ClockedEngine, DecodesFilesToTheMixerFormatAndCachesOnlyEffects) {
-    const std::string path = dir / "tone.mp3";
+TEST_F(ClockedEngine, DecodesFilesToTheMixerFormatAndKeepsOnlyOneTrack) {
+    const std::string path = dir / "tone.mp3", other = dir / "other.mp3";
     ASSERT_TRUE(pxtest::writeToneWav(path, 0.5, 8000));
+    ASSERT_TRUE(pxtest::writeToneWav(other, 0.25, 22050));
     const auto effect = engine.loadEffect(path);
     EXPECT_EQ(engine.loadEffect(path), effect);
     EXPECT_NEAR(effect->durationMs(), 500, 1);
     EXPECT_EQ(effect->rate(), SoundEngine::kRate);
-    const auto music = engine.loadMusic(path);
+
+    auto music = engine.loadMusic(path);
     EXPECT_NE(music, effect);
-    EXPECT_NE(engine.loadMusic(path), music);
     EXPECT_EQ(music->frames(), effect->frames());
+    EXPECT_EQ(engine.loadMusic(path), music);  // a track looping back is not decoded again
+    std::weak_ptr<const Sound> first = music;
+    music.reset();
+    EXPECT_NEAR(engine.loadMusic(other)->durationMs(), 250, 1);
+    EXPECT_TRUE(first.expired());  // the previous track is gone from memory
 
     // One of the game's own MP3s, decoded through SDL_mixer's MP3 decoder.
     const auto click = engine.loadEffect(std::string(PELLIX_SOURCE_DIR) + "/assets/sounds/Click.mp3");
