@@ -13,7 +13,7 @@ class Fixture;
 // One entry of a body's contact list, copied out of the engine when the list
 // is asked for, so game code may destroy bodies or change types while it
 // walks the list. The list holds every pair whose boxes overlap, touching
-// or not; pairs of two static bodies are never listed.
+// or not; a pair without a dynamic body is never listed.
 struct Contact {
     Body* self = nullptr;             // the body whose list this is
     Body* other = nullptr;

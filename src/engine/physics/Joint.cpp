@@ -1,8 +1,5 @@
 #include "engine/physics/Joint.h"
 
-#include <string>
-
-#include "engine/core/Log.h"
 #include "engine/physics/World.h"
 #include "engine/physics/internal/Box2D.h"
 

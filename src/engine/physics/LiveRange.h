@@ -23,6 +23,9 @@ public:
 
     private:
         void skipGone() {
+            // Only a step shrinks the list; should one run inside a walk,
+            // the walk goes on from what is left rather than past its end.
+            if (left_ > items_->size()) left_ = items_->size();
             while (left_ > 0 && (*items_)[left_ - 1]->isGone()) --left_;
         }
         const std::vector<T*>* items_ = nullptr;

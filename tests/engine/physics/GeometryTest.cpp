@@ -81,6 +81,9 @@ TEST(PolygonFixture, LargeConvexPolygonsKeepTheirMassAndCentre) {
         EXPECT_NEAR(b->mass(), c.density * expect.area, 1e-5 * b->mass());
         EXPECT_NEAR(b->localCentre().x, expect.centre.x, 1e-5);
         EXPECT_NEAR(b->localCentre().y, expect.centre.y, 1e-5);
+        if (c.vertices == 4) {  // about the centre of mass, which lies off the origin
+            EXPECT_NEAR(b->inertia(), b->mass() * (1.0 * 1.0 + 0.5 * 0.5) / 12.0, 1e-5);
+        }
     }
 }
 
