@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <cmath>
 #include <string>
 
@@ -10,15 +11,22 @@
 namespace px {
 
 Texture::~Texture() {
-    if (raw_) SDL_DestroyTexture(raw_);
+    if (raw_ && !rendererAlive_.expired()) SDL_DestroyTexture(raw_);
 }
 
-Renderer::Renderer(SDL_Renderer* renderer, void* ownedSurface) : renderer_(renderer), ownedSurface_(ownedSurface) {
+namespace {
+std::atomic<std::uint64_t> nextRendererSerial{1};
+} // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer, void* ownedSurface)
+    : renderer_(renderer), ownedSurface_(ownedSurface), alive_(std::make_shared<char>(0)),
+      serial_(nextRendererSerial++) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 Renderer::~Renderer() {
     target_.reset();
+    alive_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (ownedSurface_) SDL_FreeSurface(static_cast<SDL_Surface*>(ownedSurface_));
 }
@@ -72,7 +80,7 @@ TexturePtr Renderer::createTexture(const Image& image) {
     SDL_UpdateTexture(t, nullptr, image.rgba.data(), image.width * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    return std::make_shared<Texture>(t, image.width, image.height);
+    return std::make_shared<Texture>(t, image.width, image.height, alive_, serial_);
 }
 
 TexturePtr Renderer::createTarget(int width, int height) {
@@ -84,7 +92,7 @@ TexturePtr Renderer::createTarget(int width, int height) {
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    return std::make_shared<Texture>(t, width, height);
+    return std::make_shared<Texture>(t, width, height, alive_, serial_);
 }
 
 void Renderer::setTarget(const TexturePtr& target) {
@@ -107,6 +115,8 @@ void Renderer::drawTexture(const Texture& tex, const Matrix& m, double alpha) {
 
 void Renderer::drawTextureRegion(const Texture& tex, const Rect& src, const Matrix& m, double alpha) {
     if (alpha <= 0.0 || src.empty()) return;
+    // A texture of another (or a dead) renderer would draw as a white quad.
+    if (!tex.raw() || tex.rendererSerial() != serial_) return;
     const Matrix full = current() * m;
     const std::uint8_t a = std::uint8_t(std::lround(std::min(1.0, alpha) * 255.0));
     const double u0 = src.left() / tex.width(), u1 = src.right() / tex.width();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -28,6 +29,9 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     SDL_Renderer* raw() const { return renderer_; }
+    // Unique among every renderer of the run: caches of textures key on it,
+    // since a new renderer may reuse a dead one's address.
+    std::uint64_t serial() const { return serial_; }
     // The size of what is drawn into when no target is set (window pixels).
     int outputWidth() const;
     int outputHeight() const;
@@ -69,6 +73,8 @@ private:
     void* ownedSurface_;  // the memory surface of an offscreen renderer
     Matrix view_;
     TexturePtr target_;
+    std::shared_ptr<void> alive_;  // expires with the renderer; its textures watch it
+    std::uint64_t serial_;
 };
 
 // Splits a simple polygon into triangles (ear clipping); answers indices.
