@@ -300,7 +300,8 @@ std::shared_ptr<LevelClip> LibraryCore::createLevel(const std::string& mapName) 
     ++depth_;
     for (const auto& child : def->children) {
         DisplayObjectPtr o = instantiate(child.item, nullptr);
-        if (child.wrapped) {
+        // Every child of a level is a clip, so builders can rasterise any of them.
+        if (child.wrapped || !std::dynamic_pointer_cast<MovieClip>(o)) {
             auto holder = std::make_shared<MovieClip>();
             holder->addChild(o);
             o = holder;

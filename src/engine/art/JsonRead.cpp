@@ -1,6 +1,8 @@
 #include "engine/art/JsonRead.h"
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 
 #include "engine/core/Log.h"
 
@@ -72,6 +74,23 @@ const Json* JsonRead::array(const Json& j, const char* key, const std::string& w
         return nullptr;
     }
     return &*it;
+}
+
+bool readJsonFile(const std::string& path, Json& out, std::string& error) {
+    std::ifstream f(path, std::ios::binary);
+    if (!f) {
+        error = "cannot be opened";
+        return false;
+    }
+    std::stringstream text;
+    text << f.rdbuf();
+    try {
+        out = Json::parse(text.str());
+    } catch (const Json::exception& e) {
+        error = std::string("is not valid JSON (") + e.what() + ")";
+        return false;
+    }
+    return true;
 }
 
 namespace {

@@ -37,6 +37,10 @@ private:
     std::string imageBase_ = "art/";
 };
 
+ // Reads a whole JSON file. On failure answers false and says why in `error`
+// (the file cannot be opened, or where the JSON breaks).
+bool readJsonFile(const std::string& path, Json& out, std::string& error);
+
 // "#rrggbb", "#rgb" or "#aarrggbb" (alpha first, as the level editor writes
 // colours), or a number 0xRRGGBB. Answers none for anything else.
 std::optional<Color> parseColor(const Json& value);

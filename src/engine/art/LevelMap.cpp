@@ -2,9 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "engine/art/ArtParse.h"
 #include "engine/core/Log.h"
@@ -358,25 +356,10 @@ std::shared_ptr<const MapDef> mapFromJson(const std::string& name, const std::st
 }
 
 std::shared_ptr<const MapDef> readMap(const std::string& name, const std::string& path, const std::string& assetsDir) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) {
-        logError("art: cannot read the level map " + path + "; the level is empty");
-        auto map = std::make_shared<MapDef>();
-        map->name = name;
-        map->file = path;
-        return map;
-    }
-    std::stringstream text;
-    text << f.rdbuf();
-    const Json root = Json::parse(text.str(), nullptr, false);
-    if (root.is_discarded()) {
-        std::string why;
-        try {
-            (void)Json::parse(text.str());
-        } catch (const Json::parse_error& e) {
-            why = e.what();
-        }
-        logError("art: " + path + " is not valid JSON (" + why + "); the level is empty");
+    Json root;
+    std::string error;
+    if (!readJsonFile(path, root, error)) {
+        logError("art: the level map " + path + " " + error + "; the level is empty");
         auto map = std::make_shared<MapDef>();
         map->name = name;
         map->file = path;

@@ -1,8 +1,5 @@
 #include "engine/art/Package.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/art/ArtParse.h"
 #include "engine/core/Log.h"
 
@@ -87,27 +84,10 @@ void readSymbol(const std::string& name, const Json& s, const JsonRead& in, Symb
 
 std::shared_ptr<const Package> Package::load(const std::string& name, const std::string& path,
                                              std::weak_ptr<LibraryCore> core) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) {
-        logError("art: cannot read the package " + path + "; its symbols will be empty");
-        auto p = std::make_shared<Package>();
-        p->name_ = name;
-        p->file_ = path;
-        p->core_ = std::move(core);
-        return p;
-    }
-    std::stringstream text;
-    text << f.rdbuf();
-    Json root = Json::parse(text.str(), nullptr, false);
-    if (root.is_discarded()) {
-        // Parse again with exceptions on, only to learn where it broke.
-        std::string where;
-        try {
-            (void)Json::parse(text.str());
-        } catch (const Json::parse_error& e) {
-            where = e.what();
-        }
-        logError("art: " + path + " is not valid JSON (" + where + "); its symbols will be empty");
+    Json root;
+    std::string error;
+    if (!readJsonFile(path, root, error)) {
+        logError("art: the package " + path + " " + error + "; its symbols will be empty");
         auto p = std::make_shared<Package>();
         p->name_ = name;
         p->file_ = path;
