@@ -239,7 +239,9 @@ DisplayObjectPtr LibraryCore::create(const Symbol& s) {
     ++depth_;
     DisplayObjectPtr made = build(s);
     --depth_;
-    return made ? made : std::make_shared<MovieClip>();
+    if (!made) made = std::make_shared<MovieClip>();
+    made->setSymbolName(s.fullName());
+    return made;
 }
 
 DisplayObjectPtr LibraryCore::build(const Symbol& s) {
@@ -303,6 +305,7 @@ std::shared_ptr<LevelClip> LibraryCore::createLevel(const std::string& mapName) 
         // Every child of a level is a clip, so builders can rasterise any of them.
         if (child.wrapped || !std::dynamic_pointer_cast<MovieClip>(o)) {
             auto holder = std::make_shared<MovieClip>();
+            holder->setSymbolName(o->symbolName());
             holder->addChild(o);
             o = holder;
         }

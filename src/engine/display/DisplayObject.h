@@ -93,6 +93,10 @@ public:
 
     // For messages: the instance name and, for art, the symbol.
     virtual std::string describe() const;
+    // "package/Symbol" of the art symbol this is an instance of; empty for
+    // objects made by code. Level builders find their stars by it.
+    const std::string& symbolName() const { return symbolName_; }
+    void setSymbolName(std::string s) { symbolName_ = std::move(s); }
 
     // A handle that expires when the object is destroyed; Owner uses it.
     std::weak_ptr<const void> lifeToken() const { return token_; }
@@ -148,6 +152,7 @@ private:
     virtual void setStageRecursive(Stage* stage);
 
     std::string name_;
+    std::string symbolName_;
     double x_ = 0, y_ = 0, rotation_ = 0, scaleX_ = 1, scaleY_ = 1, alpha_ = 1;
     bool visible_ = true;
     bool mouseEnabled_ = true;

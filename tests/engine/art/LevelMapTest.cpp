@@ -43,6 +43,8 @@ TEST_F(LevelMap, InstancesCarryTheirSymbolsPlacesRotationsAndScales) {
     EXPECT_TRUE(std::dynamic_pointer_cast<ArtShape>(box->getChildAt(0)));  // the "box" shape symbol, wrapped
     auto star = level->getChildAt(5);  // unnamed, scaled by a property, package named in full
     EXPECT_DOUBLE_EQ(star->scaleX(), 0.5);
+    EXPECT_EQ(star->symbolName(), "demo/star");  // how a builder finds its stars
+    EXPECT_EQ(level->getChildByName("land1")->symbolName(), "");
     EXPECT_EQ(level->getChild<MovieClip>("ach1")->numChildren(), 1);  // the symbol named by the object's type
     auto sign = std::dynamic_pointer_cast<TextField>(level->getChild<MovieClip>("sign")->getChildAt(0));
     ASSERT_TRUE(sign);

@@ -103,6 +103,7 @@ TEST_F(Package, RegisteredClassesAreBuiltWhereverTheArtPlacesThem) {
     auto hello = menu->getChild<Greeter>("hello");
     ASSERT_TRUE(hello);  // nested, by its class
     EXPECT_EQ(hello->said, "hello");
+    EXPECT_EQ(hello->symbolName(), "demo/greeter");
     stage->addChild(menu);
     stage->frame();
     EXPECT_EQ(hello->greeted, 1);
