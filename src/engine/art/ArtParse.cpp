@@ -336,7 +336,9 @@ bool readAction(const Json& a, const JsonRead& in, const std::string& where, Fra
         return true;
     }
     if (a.is_object() && a.size() == 1) {
-        const auto& [key, value] = *a.items().begin();
+        const auto first = a.begin();
+        const std::string key = first.key();
+        const Json& value = first.value();
         if (key == "gotoAndStop") out.kind = FrameAction::Kind::GotoAndStop;
         else if (key == "gotoAndPlay") out.kind = FrameAction::Kind::GotoAndPlay;
         else {
