@@ -72,21 +72,23 @@ void Container::attach(const DisplayObjectPtr& child, int index) {
 DisplayObjectPtr Container::detach(int index) {
     DisplayObjectPtr child = children_[std::size_t(index)];
     child->dispatchEvent(EventType::Removed);
-    // The handler may have moved it already.
-    const int now = getChildIndex(child.get());
-    if (now < 0) return child;
-    children_.erase(children_.begin() + now);
-    child->parent_ = nullptr;
-    if (child->stage()) {
-        child->setStageRecursive(nullptr);
+    // Departure is announced while the subtree can still reach its stage,
+    // so handlers can unsubscribe from it.
+    if (child->parent_ == this && child->stage()) {
         std::vector<DisplayObjectPtr> subtree;
         collectSubtree(child, subtree);
         for (const auto& o : subtree) {
-            if (o->stage()) continue;  // put back on a stage by an earlier handler
+            if (!o->stage()) continue;  // already taken off by an earlier handler
             Event e(EventType::RemovedFromStage);
             o->dispatchEvent(e);
         }
     }
+    // A handler may have moved it already.
+    const int now = getChildIndex(child.get());
+    if (now < 0) return child;
+    children_.erase(children_.begin() + now);
+    child->parent_ = nullptr;
+    child->setStageRecursive(nullptr);
     return child;
 }
 

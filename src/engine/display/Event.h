@@ -14,7 +14,7 @@ enum class EventType {
     Added,             // the object got a parent (bubbles)
     Removed,           // the object lost its parent (bubbles)
     AddedToStage,      // the object joined the stage, with its whole subtree
-    RemovedFromStage,  // the object left the stage, with its whole subtree
+    RemovedFromStage,  // the object is leaving the stage, with its whole subtree (stage() still answers)
     Click,             // pointer pressed and released over the same object (bubbles)
     MouseDown,         // (bubbles)
     MouseUp,           // (bubbles)

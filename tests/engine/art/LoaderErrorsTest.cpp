@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "ArtFixtures.h"
 #include "engine/art/LevelClip.h"
 #include "engine/core/Log.h"
@@ -15,6 +17,9 @@ struct ErrorCase {
     const char* symbol;
     std::vector<const char*> expect;  // fragments of the lines on stderr
 };
+
+// Names the case in test listings.
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
 
 class LoaderErrors : public ::testing::TestWithParam<ErrorCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/art/SvgPath.h"
 #include "engine/art/VectorShape.h"
 
@@ -15,6 +17,9 @@ struct PathCase {
     std::size_t steps;
     bool ok;
 };
+
+// Names the case in test listings.
+void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
 
 class SvgPaths : public ::testing::TestWithParam<PathCase> {};
 

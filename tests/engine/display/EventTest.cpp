@@ -147,12 +147,13 @@ TEST(Events, StageArrivalAndDepartureReachTheWholeSubtreeParentFirst) {
         });
         o->addEventListener(EventType::RemovedFromStage, [&log, o](Event&) {
             log.push_back("-" + o->name());
-            EXPECT_FALSE(o->onStage());
+            EXPECT_TRUE(o->onStage());  // it can still reach the stage to unsubscribe
         });
     }
     stage->addChild(top);
     stage->removeChild(top);
     EXPECT_EQ(log, (std::vector<std::string>{"+top", "+mid", "+leaf", "-top", "-mid", "-leaf"}));
+    EXPECT_FALSE(leaf->onStage());
     log.clear();
     auto holder = std::make_shared<Sprite>();
     holder->addChild(top);  // not on the stage: no stage events

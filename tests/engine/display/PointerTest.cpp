@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "TestTimeline.h"
 #include "engine/display/SimpleButton.h"
 #include "engine/display/Stage.h"
@@ -19,6 +21,9 @@ struct HitCase {
     Point at;
     const char* expect;  // name of the target
 };
+
+// Names the case in test listings.
+void PrintTo(const HitCase& c, std::ostream* os) { *os << c.name; }
 
 // Bottom to top: "back" (0..100), "front" (50..150) holding "badge" (60..80);
 // "ring" at 200: a square outline whose middle is empty.

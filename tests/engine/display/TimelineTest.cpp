@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <sstream>
 
 #include "TestTimeline.h"
@@ -36,6 +38,9 @@ struct TimelineCase {
     std::vector<int> expectFrames;       // current frame after each tick
     std::string expectLog;               // frames whose scripts ran, in order
 };
+
+// Names the case in test listings.
+void PrintTo(const TimelineCase& c, std::ostream* os) { *os << c.name; }
 
 class TimelineSemantics : public ::testing::TestWithParam<TimelineCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "TestTimeline.h"
 #include "engine/core/Log.h"
 #include "engine/display/Stage.h"
@@ -73,6 +75,9 @@ struct BoundsCase {
     double cx, cy, crot, csx, csy;
     Rect inRoot;
 };
+
+// Names the case in test listings.
+void PrintTo(const BoundsCase& c, std::ostream* os) { *os << c.name; }
 
 class Bounds : public ::testing::TestWithParam<BoundsCase> {};
 
