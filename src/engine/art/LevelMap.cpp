@@ -13,12 +13,28 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Fields read without trusting their kinds: a wrong kind reads as absent.
+bool boolField(const Json& o, const char* key) {
+    const auto it = o.find(key);
+    return it != o.end() && it->is_boolean() && it->get<bool>();
+}
+
+std::string stringField(const Json& o, const char* key) {
+    const auto it = o.find(key);
+    return it != o.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+std::string idOf(const Json& o) {
+    const auto it = o.find("id");
+    return it != o.end() && it->is_number_integer() ? std::to_string(it->get<long long>()) : std::string("?");
+}
+
 // Tiled keeps custom properties as a list of {name, type, value}.
 const Json* property(const Json& o, const char* name) {
     const auto props = o.find("properties");
     if (props == o.end() || !props->is_array()) return nullptr;
     for (const auto& p : *props)
-        if (p.is_object() && p.value("name", std::string()) == name) {
+        if (p.is_object() && stringField(p, "name") == name) {
             const auto v = p.find("value");
             return v == p.end() ? nullptr : &*v;
         }
@@ -79,10 +95,10 @@ Geometry readGeometry(const Json& o, const JsonRead& in, const std::string& wher
     } else if (const auto line = o.find("polyline"); line != o.end() && line->is_array()) {
         g.kind = Geometry::Kind::Polyline;
         readList(*line);
-    } else if (o.value("point", false)) {
+    } else if (boolField(o, "point")) {
         g.kind = Geometry::Kind::Point;
         g.points = {{0, 0}};
-    } else if (o.value("ellipse", false)) {
+    } else if (boolField(o, "ellipse")) {
         g.kind = Geometry::Kind::Ellipse;
         constexpr int kPieces = 24;
         for (int i = 0; i < kPieces; ++i) {
@@ -219,7 +235,7 @@ struct Reader {
             c.item.name = name;
             c.item.x = ox;
             c.item.y = oy;
-            c.item.alpha = std::clamp(in.number(l, "opacity", 1, where), 0.0, 1.0);
+            c.item.alpha = std::clamp(numberProperty(l, "alpha", 1, in, where), 0.0, 1.0);
             placed[name] = {ox, oy, 0};
             map.children.push_back(std::move(c));
         } else if (type == "tilelayer") {
@@ -236,7 +252,7 @@ struct Reader {
             return;
         }
         const std::string name = in.text(o, "name", "", layerWhere);
-        const std::string where = layerWhere + " object " + std::to_string(o.value("id", 0)) +
+        const std::string where = layerWhere + " object " + idOf(o) +
                                   (name.empty() ? "" : " \"" + name + "\"");
         const double x = in.number(o, "x", 0, where) + ox, y = in.number(o, "y", 0, where) + oy;
         const double rotation = in.number(o, "rotation", 0, where);
@@ -274,8 +290,8 @@ struct Reader {
         MapDef::Child c;
         ItemDef& item = c.item;
         std::string symbol = textProperty(o, "symbol", "", in, where);
-        if (symbol.empty()) symbol = o.value("type", std::string());
-        if (symbol.empty()) symbol = o.value("class", std::string());
+        if (symbol.empty()) symbol = stringField(o, "type");
+        if (symbol.empty()) symbol = stringField(o, "class");
         if (!symbol.empty()) {
             item.kind = ItemDef::Kind::Symbol;
             item.symbol = symbol.find('/') == std::string::npos && !map.package.empty() ? map.package + "/" + symbol : symbol;

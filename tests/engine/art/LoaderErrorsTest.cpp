@@ -79,9 +79,13 @@ TEST(LoaderErrors, BrokenMapsGiveWhatTheyCan) {
     EXPECT_TRUE(log.contains("the property \"fill\" \"green\" is not a colour"));
     EXPECT_TRUE(log.contains("an outline of the level data needs a name"));
     EXPECT_TRUE(log.contains("the outline kind \"spiral\""));
+    EXPECT_TRUE(log.contains("the property \"symbol\" is not a text"));
+    EXPECT_TRUE(log.contains("object 9 \"shape\": a point needs x and y"));
+    EXPECT_TRUE(log.contains("an object is not an object"));
     std::vector<std::string> names;
     for (const auto& c : level->children()) names.push_back(c->name());
-    EXPECT_EQ(names, (std::vector<std::string>{"ghost", "land"}));
+    // Objects of the wrong kinds still give what they can: an unnamed marker, a shape, an unnamed object.
+    EXPECT_EQ(names, (std::vector<std::string>{"ghost", "land", "", "shape", ""}));
     EXPECT_EQ(level->levelData("odd").size(), 1u);  // kept, with the kind its shape suggests
 }
 
