@@ -84,5 +84,3 @@ void BM_RasteriseLand(benchmark::State& state) {
 BENCHMARK(BM_RasteriseLand)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();
