@@ -10,6 +10,7 @@ DesktopPlatform::DesktopPlatform(const px::Settings& settings, const px::Paths& 
     services_.device = DeviceInfo::fromSystem();
     services_.paths = paths;
     services_.serverRoot = settings.getString("SERVER_ROOT", "");
+    services_.ads = AdSettings::fromSettings(settings);
     services_.host = host;
     services_.events = events;
     services_.setGlobalVolume = std::move(setGlobalVolume);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Paths.h"
+#include "platform/helper/AdSettings.h"
 #include "platform/helper/DeviceInfo.h"
 #include "platform/helper/NetworkInterfaces.h"
 #include "platform/util/ExtensionGetter.h"
@@ -29,6 +30,8 @@ struct PlatformServices {
     // SERVER_ROOT: scheme, host and base path of the back-end; "" means no
     // server, and every request then answers "" at once.
     std::string serverRoot;
+    // Advert-network identifiers, store addresses, the location lookup.
+    AdSettings ads;
 
     px::HttpClient* http = nullptr;
     px::Host* host = nullptr;          // the browser and quitting

@@ -4,12 +4,14 @@
 
 #include "engine/core/Host.h"
 #include "engine/core/Log.h"
+#include "platform/AdHelper.h"
 #include "platform/AppConfig.h"
 #include "platform/AppEvents.h"
 #include "platform/QorServer.h"
 #include "platform/helper/AlertPresenter.h"
 #include "platform/helper/CacheDirectory.h"
 #include "platform/helper/NativeHelper.h"
+#include "platform/helper/QorAD.h"
 #include "platform/util/ExtensionManager.h"
 
 namespace platform {
@@ -125,6 +127,9 @@ void Qor::detach() {
         for (const AppEvents::Id id : {s.keyListener, s.lifecycleListener, s.exitListener})
             if (id) events->remove(id);
     }
+    // The advert layer unsubscribes while the services it subscribed to remain.
+    AdHelper::reset();
+    QorAD::reset();
     const unsigned generation = s.generation + 1;
     s = State{};
     s.generation = generation;

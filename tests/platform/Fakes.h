@@ -26,6 +26,9 @@ public:
 
     platform::ExtensionValue call(const std::string& name, const std::vector<platform::ExtensionValue>& args) override {
         calls.push_back({name, args});
+        if (journal) journal->push_back(id + " " + name);
+        if (const auto during = reportsDuring.find(name); during != reportsDuring.end())
+            for (const auto& e : during->second) deliverStatus(e);
         const auto it = answers.find(name);
         return it == answers.end() ? platform::ExtensionValue{} : it->second;
     }
@@ -49,15 +52,22 @@ public:
     std::vector<Call> calls;
     std::map<std::string, platform::ExtensionValue> answers;
     std::deque<platform::StatusEvent> queued;
+    // Status events reported inside a call, before it answers, as some
+    // networks do.
+    std::map<std::string, std::vector<platform::StatusEvent>> reportsDuring;
+    // Where "<id> <call>" goes as well, to see the order across extensions.
+    std::vector<std::string>* journal = nullptr;
 };
 
 // The extensions a fake device has, by id; it records what was asked for.
 struct FakeDevice {
     std::map<std::string, std::shared_ptr<FakeExtension>> extensions;
     std::vector<std::string> asked;
+    std::vector<std::string> journal;  // every call of every extension, in order
 
     std::shared_ptr<FakeExtension> add(const std::string& id) {
         auto e = std::make_shared<FakeExtension>(id);
+        e->journal = &journal;
         extensions[id] = e;
         return e;
     }
