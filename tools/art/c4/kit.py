@@ -79,7 +79,7 @@ def build_flag(pkg):
     pkg.add("flag_cloth", flutter)
 
     pkg.shape("flag_pole",
-              k.ellipse(0, -1, 9, 3.5, fill=k.linear(0, -4, 0, 3, (0, "#b9b2a6"), (1, "#8c8478")), stroke="#5e5850", width=2),
+              k.ellipse(0, -1.5, 9, 3, fill=k.linear(0, -4.5, 0, 1.5, (0, "#b9b2a6"), (1, "#8c8478")), stroke="#5e5850", width=2),
               k.rect(-2.5, -POLE_H, 5, POLE_H, 2, fill=k.linear(-2.5, 0, 2.5, 0, (0, k.POLE.light), (1, k.POLE.base)),
                      stroke=k.POLE.dark, width=2),
               k.circle(0, -POLE_H - 3, 4.5, fill=k.ball_grad(0, -POLE_H - 3, 4.5, k.GOLD), stroke=k.GOLD.dark, width=2))
