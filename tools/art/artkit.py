@@ -95,7 +95,7 @@ TITLE = Tone("#e8453c", "#c33a31", "#8c1f22")
 BODY_TEXT = "#3a2a1e"
 BUTTONS = {
     # style: (up light, up base), (over light, over base), (down light, down base), outline
-    "primary": (("#ffd25a", "#f59a23"), ("#ffe48a", "#ffb347"), ("#f0a83a", "#d9781a"), "#7a4210"),
+    "primary": (("#ffc247", "#f28a1e"), ("#ffd66e", "#ff9f3a"), ("#e8962e", "#cf6a12"), "#7a4210"),
     "green": (("#9fe36a", "#4fae3a"), ("#b9f08a", "#66c24f"), ("#7fcf52", "#3d952c"), "#2f6a22"),
     "locked": (("#c9c3b8", "#9d968b"), ("#c9c3b8", "#9d968b"), ("#c9c3b8", "#9d968b"), "#5e5850"),
 }
@@ -471,12 +471,15 @@ def text(txt, size=22, bold=True, color=WHITE, align="center", width=200, height
     return f
 
 
-def shadow_text(txt, x, y, size=22, width=200, color=WHITE, shadow=INK, name=None, **kw):
-    """A title or button label: the text over its ink shadow 2 px below.
-    (x, y) is the text box's top-left corner. The named item is the text itself."""
+def shadow_text(txt, x, y, size=22, width=200, color=WHITE, shadow=INK, name=None, shadow_alpha=0.85, **kw):
+    """A title or button label: the text over its shadow (ink, or a button's outline
+    colour) 2 px below. (x, y) is the text box's top-left corner. The named item is
+    the text itself; the shadow is an inline text (code that changes the text must
+    change both, or use BmpText)."""
     h = kw.pop("height", None)
     sh = text_item(text(txt, size=size, width=width, height=h, color=shadow, **kw), x=x, y=y + 2)
-    sh["alpha"] = 0.6
+    if shadow_alpha != 1:
+        sh["alpha"] = num(shadow_alpha)
     fg = text_item(text(txt, size=size, width=width, height=h, color=color, **kw), name=name, x=x, y=y)
     return [sh, fg]
 
@@ -505,6 +508,7 @@ def add_button(pkg, name, label=None, w=180, h=44, style="primary", icon=None, s
     """A SimpleButton symbol: up, over, down and hit, centred on its registration point.
     label: its text (upper case by the style); icon: paths drawn centred at (0, 0)."""
     size = size or (22 if h >= 40 else 16)
+    outline = BUTTONS[style][3]
     states = {}
     for state in ("up", "over", "down"):
         dy = 2 if state == "down" else 0
@@ -512,7 +516,7 @@ def add_button(pkg, name, label=None, w=180, h=44, style="primary", icon=None, s
         if icon:
             items.append(inline(icon, y=dy))
         if label:
-            items += shadow_text(label, -w / 2, -size * 0.68 + dy, size=size, width=w)
+            items += shadow_text(label, -w / 2, -size * 0.68 + dy, size=size, width=w, shadow=outline, shadow_alpha=1)
         scale = 1.04 if state == "over" else None
         if scale:
             items = [dict(i, scale=scale, x=num(i.get("x", 0) * scale), y=num(i.get("y", 0) * scale))

@@ -4,15 +4,18 @@
     python3 tools/art/make_art.py            # every package
     python3 tools/art/make_art.py c4         # only c4
     python3 tools/art/make_art.py --check    # exit 1 when a written package is stale
+    python3 tools/art/make_art.py --out /tmp/review/art _styleguide
+                                             # a review package, never shipped
 
 A package is a folder tools/art/<package>/ of group modules; every module
 there whose name does not start with "_" defines build(pkg) and adds its
 symbols to the package, in file-name order. Two groups making one symbol
-is an error. See docs/art-style.md, The art toolkit.
+is an error. Folders starting with "_" are review packages: built only when
+named, and only with --out. See docs/art-style.md, The art toolkit.
 """
 
-import importlib.util
 import os
+import runpy
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -34,24 +37,30 @@ def build(name):
     for fn in sorted(os.listdir(folder)):
         if not fn.endswith(".py") or fn.startswith("_"):
             continue
-        spec = importlib.util.spec_from_file_location("art_%s_%s" % (name, fn[:-3]), os.path.join(folder, fn))
-        mod = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(mod)
+        group = runpy.run_path(os.path.join(folder, fn), run_name="art_%s_%s" % (name, fn[:-3]))
         pkg.group = "%s/%s" % (name, fn)
-        mod.build(pkg)
+        group["build"](pkg)
     return pkg
 
 
 def main(argv):
     check = "--check" in argv
+    out_dir = ART
+    if "--out" in argv:
+        i = argv.index("--out")
+        out_dir = os.path.abspath(argv[i + 1])
+        argv = argv[:i] + argv[i + 2:]
     names = [a for a in argv if not a.startswith("--")] or packages()
     stale = []
     for name in names:
-        if name not in packages():
+        if not os.path.isdir(os.path.join(HERE, name)) or name.startswith((".", "__")):
             print("make_art: no package folder tools/art/%s" % name, file=sys.stderr)
             return 2
+        if name.startswith("_") and out_dir == ART:
+            print("make_art: %s is a review package: write it with --out DIR" % name, file=sys.stderr)
+            return 2
         pkg = build(name)
-        out = os.path.join(ART, name + ".json")
+        out = os.path.join(out_dir, name + ".json")
         text = pkg.dumps()
         if check:
             try:
@@ -61,8 +70,8 @@ def main(argv):
             except OSError:
                 stale.append(out)
         else:
-            os.makedirs(ART, exist_ok=True)
-            pkg.write(ART)
+            os.makedirs(out_dir, exist_ok=True)
+            pkg.write(out_dir)
             print("make_art: %s (%d symbols)" % (os.path.relpath(out, ROOT), len(pkg.symbols)))
     if stale:
         for s in stale:

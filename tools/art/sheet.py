@@ -75,7 +75,7 @@ def write_png(path, w, h, rows):
 
 def main(argv):
     out, scale, ground, render, cols = "sheet.png", "3", "white", os.path.join(ROOT, "build", "tools", "render_art"), 8
-    specs = []
+    wanted = []
     it = iter(argv)
     for a in it:
         if a == "--out":
@@ -89,11 +89,11 @@ def main(argv):
         elif a == "--cols":
             cols = int(next(it))
         else:
-            specs.append(a)
+            wanted.append(a)
     tiles_rows = []
     tmp = tempfile.mkdtemp(prefix="sheet")
-    for spec in specs:
-        sym, _, frames = spec.partition(":")
+    for want in wanted:
+        sym, _, frames = want.partition(":")
         row = []
         for fr in (frames.split(",") if frames else ["1"]):
             fn = os.path.join(tmp, "%d.png" % len(os.listdir(tmp)))

@@ -119,7 +119,7 @@ def build_helmet(pkg):
               k.path("M -13 -22.5 Q -9.5 -26 -4 -26.5", stroke=k.WHITE, width=3, stroke_alpha=0.75, cap="round"),
               k.circle(-15, -18, 1.3, fill=k.WHITE, fill_alpha=0.8))
     clip = k.Clip()
-    clip.label("rest", 1).label("destroy", 2).stop(1).stop(23)
+    clip.label("destroy", 2).stop(1).stop(23)
     art = clip.layer("helmet")
     art.key(1, k.use("helmet_art", id="h"))
     art.key(2, k.use("helmet_art", id="h", y=-3), tween=True, ease=0.7)

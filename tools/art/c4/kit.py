@@ -84,7 +84,7 @@ def build_flag(pkg):
                      stroke=k.POLE.dark, width=2),
               k.circle(0, -POLE_H - 3, 4.5, fill=k.ball_grad(0, -POLE_H - 3, 4.5, k.GOLD), stroke=k.GOLD.dark, width=2))
     clip = k.Clip()
-    clip.label("lowered", 1).label("raise", 2).label("raised", 20).stop(1).stop(20)
+    clip.stop(1).stop(20)
     clip.frames = 20
     clip.layer("pole").key(1, k.use("flag_pole"))
     cl = clip.layer("cloth")
@@ -109,9 +109,9 @@ def build_flag(pkg):
 
 
 def build_bubbles(pkg):
-    pkg.shape("bubble", k.circle(0, 0, 4, fill=k.radial(0, 0, 4, (0, k.BUBBLE.base, 0.15), (0.8, k.BUBBLE.base, 0.35), (1, k.WHITE, 0.6)),
+    pkg.shape("bubble", k.circle(0, 0, 4.8, fill=k.radial(0, 0, 4.8, (0, k.BUBBLE.base, 0.15), (0.8, k.BUBBLE.base, 0.35), (1, k.WHITE, 0.6)),
                                  stroke=k.WHITE, width=1.5, stroke_alpha=0.9),
-              k.circle(-1.4, -1.5, 1, fill=k.WHITE, fill_alpha=0.95))
+              k.circle(-1.7, -1.8, 1.2, fill=k.WHITE, fill_alpha=0.95))
     pop = []
     for dx, dy in ((-1, 0), (1, 0), (0, -1), (0, 1), (-0.7, -0.7), (0.7, -0.7), (-0.7, 0.7), (0.7, 0.7)):
         pop.append(k.line([(dx * 3.5, dy * 3.5), (dx * 6, dy * 6)], k.WHITE, 1.4, 0.9))
