@@ -1,69 +1,34 @@
-// The game's entry point: the command line, the settings, the runtime and the
-// scene it drives. Until the application shell's entry `Pellix4` takes over
-// the scene, a small placeholder stands in for it.
+// The game's entry point: the command line, the settings, the runtime, the
+// engine's services, the platform layer, and the entry object Pellix4 on the
+// stage, whose start routine shows the main menu.
 #include <unistd.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
-#include <vector>
 
-#include "engine/core/FrameClient.h"
+#include "app/ChapterLinks.h"
+#include "app/EventRelay.h"
+#include "app/Pellix4.h"
+#include "app/Program.h"
+#include "app/RootClasses.h"
+#include "app/SoundManager.h"
+#include "engine/art/ArtLibrary.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Paths.h"
-#include "engine/render/Renderer.h"
+#include "engine/display/Stage.h"
 #include "engine/runtime/CommandLine.h"
-#include "engine/runtime/KeyCodes.h"
 #include "engine/runtime/LaunchSettings.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/sound/SoundEngine.h"
+#include "engine/tween/TweenRunner.h"
+#include "platform/AdHelper.h"
+#include "platform/AppEvents.h"
+#include "platform/DesktopPlatform.h"
+#include "platform/Qor.h"
+#include "platform/helper/QorAD.h"
 
 namespace {
-
-// A ball rolling over a floor, steered by the arrow keys: enough to see the
-// window, the stretch, the keys and the pacing at work.
-class PlaceholderScene final : public px::FrameClient {
-public:
-    void key(const px::KeyEvent& e) override {
-        if (e.keyCode == px::key::Left) left_ = e.down;
-        if (e.keyCode == px::key::Right) right_ = e.down;
-    }
-    void pointer(const px::PointerEvent& e) override {
-        if (e.type == px::PointerEvent::Type::Down) x_ = e.x;
-    }
-    void app(px::AppEvent) override {}
-
-    void frame() override {
-        velocity_ += (right_ ? 0.6 : 0.0) - (left_ ? 0.6 : 0.0);
-        velocity_ *= 0.96;
-        x_ += velocity_;
-        if (x_ < kRadius || x_ > 640 - kRadius) {
-            x_ = std::clamp(x_, kRadius, 640 - kRadius);
-            velocity_ = -velocity_;
-        }
-        angle_ += velocity_ / kRadius * 180.0 / M_PI;
-    }
-
-    void render(px::Renderer& r) override {
-        r.fillPolygon({{0, 0}, {640, 0}, {640, 480}, {0, 480}}, {}, px::Color::fromRgb(0x7EC8E3));
-        r.fillPolygon({{0, 400}, {640, 400}, {640, 480}, {0, 480}}, {}, px::Color::fromRgb(0x5B8C3A));
-        r.fillPolygon({{420, 340}, {480, 340}, {480, 400}, {420, 400}}, {}, px::Color::fromRgb(0xB5651D));
-        std::vector<px::Point> ball;
-        for (int i = 0; i < 32; ++i)
-            ball.push_back({kRadius * std::cos(i * M_PI / 16), kRadius * std::sin(i * M_PI / 16)});
-        const px::Matrix placed = px::Matrix::compose(x_, 400 - kRadius, angle_, 1, 1);
-        r.fillPolygon(ball, placed, px::Color::fromRgb(0xE8C547));
-        r.drawLine({-kRadius, 0}, {kRadius, 0}, 4, placed, px::Color::fromRgb(0x7A5C00));
-    }
-
-private:
-    static constexpr double kRadius = 24.0;
-    double x_ = 120.0;
-    double velocity_ = 2.0;
-    double angle_ = 0.0;
-    bool left_ = false;
-    bool right_ = false;
-};
 
 std::string executablePath(const char* argv0) {
     std::error_code ec;
@@ -86,10 +51,48 @@ int main(int argc, char** argv) {
         break;
     }
     const px::Settings settings = px::loadLaunchSettings({}, launch, environ);
-    [[maybe_unused]] const px::Paths paths = px::Paths::resolve(settings, executablePath(argv[0]));
+    const px::Paths paths = px::Paths::resolve(settings, executablePath(argv[0]));
 
     auto runtime = px::Runtime::create(launch.runtime);
     if (!runtime) return 1;
-    PlaceholderScene scene;
-    return runtime->run(scene);
+
+    // The engine's services, in the order the game needs them.
+    px::SystemClock clock;
+    px::SoundEngine sound;
+    px::TweenRunner tweens(clock);
+    app::SoundManager::configure(&sound, &tweens, paths.assetsDir);
+    px::ArtLibrary art(paths.assetsDir);
+    app::registerRootClasses(art.classes());
+    app::linkChapters(art.classes());
+    app::Program::configure({&art, runtime.get(), &tweens, paths.dataDir});
+
+    // The platform layer hears the application through the relay, which
+    // shows it every key and lifecycle event before the stage.
+    const auto stage = px::Stage::create();
+    stage->setColor({0, 0, 0, 255});
+    platform::AppEvents events;
+    platform::DesktopPlatform desktop(settings, paths, runtime.get(), &events,
+                                      [&sound](double volume) { sound.setGlobalVolume(volume); });
+    runtime->addPump([&] {
+        sound.pump();
+        tweens.update();
+        desktop.pump();
+        platform::QorAD::pump();
+    });
+    app::EventRelay relay(stage, events, runtime.get());
+    platform::Qor::attach(desktop.services());
+
+    // Sets the channel and opens the start-up gate; without a server the
+    // start routine (and so the main menu) runs before this returns.
+    const auto entry = app::Pellix4::create(stage);
+    const int exitCode = runtime->run(relay);
+
+    // Everything that holds the engine's services goes before them.
+    stage->removeChildren();
+    app::Program::reset();
+    platform::AdHelper::reset();
+    platform::QorAD::reset();
+    platform::Qor::detach();
+    app::SoundManager::reset();
+    return exitCode;
 }

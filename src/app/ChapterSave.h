@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace app {
+
+// The record of one chapter in the save store, under "chapter1",
+// "chapter2" and "chapter3":
+//   currentLevel  the highest unlocked level, 1 to 16 (16: the chapter is
+//                 finished); only ever raised;
+//   scores        the 15 best level scores, level 1 first;
+//   achievements  16 entries, 0 until won, then true.
+// The chapters' game screens edit the stored lists in place.
+class ChapterSave {
+public:
+    static constexpr int LEVELS = 15;
+    static constexpr int ACHIEVEMENTS = 16;
+    static constexpr int FINISHED = 16;
+
+    // A fresh record: level 1, fifteen 0 scores, sixteen 0 achievements.
+    static nlohmann::json defaults();
+    // The store key of chapter n (1 to 3): "chapter1"...
+    static std::string key(int chapter);
+
+    // Mends a record read from the device in place, field by field: what is
+    // valid is kept, what is missing or malformed takes the default (a list
+    // of the wrong length keeps its valid entries and is cut or padded).
+    // Answers a description of what was mended, empty when nothing was.
+    static std::string repair(nlohmann::json& record);
+};
+
+} // namespace app
