@@ -100,6 +100,12 @@ void Program::build(const std::shared_ptr<px::Stage>& stage) {
 }
 
 void Program::reset() {
+    // What Program put on the stage goes with it.
+    if (inst && inst->curtain_ && inst->curtain_->parent()) inst->curtain_->parent()->removeChild(inst->curtain_);
+    if (rocker)
+        for (const auto& control : {rocker->left(), rocker->right(), rocker->up(), rocker->down(),
+                                    rocker->layoutSwitch()})
+            if (control && control->parent()) control->parent()->removeChild(control);
     inst.reset();
     GAME = nullptr;
     ROOT.reset();
