@@ -56,10 +56,10 @@ struct Pictures : shelltest::ShellFixture {
         const px::Rect b = menu.getChildByName(name)->getBounds(menu.stage());
         return {b.x + b.width / 2 + dx, b.y + b.height * 0.62};
     }
-    // A point of a pill button's face right of its label.
+    // A point of a pill button's face below its label (the registration
+    // point is the face's centre).
     static px::Point pillOf(const px::Container& menu, const std::string& name) {
-        const px::Rect b = menu.getChildByName(name)->getBounds(menu.stage());
-        return {b.x + b.width - b.height * 0.35, b.y + b.height * 0.6};
+        return menu.getChildByName(name)->localToGlobal({0, 13});
     }
     static px::Color at(const px::Image& img, px::Point p) { return img.at(int(p.x), int(p.y)); }
     static std::string described(const px::Image& img, px::Point p) {

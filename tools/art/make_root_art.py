@@ -933,8 +933,8 @@ LOCKED_BUTTON = {"up": ("#d8d2c7", "#a9a296"), "over": ("#e6e1d8", "#b8b1a6"), "
 def add_main_menu(pkg):
     add_chapter_cards(pkg)
     add_switch_buttons(pkg, "mm")
-    add_button(pkg, "mm_more_games", 212, 44, label="MORE GAMES", icon="grid", tones=GREEN, size=19)
-    add_button(pkg, "mm_rate_games", 132, 44, label="RATE", icon="star", size=20)
+    add_button(pkg, "mm_more_games", 196, 44, label="MORE GAMES", icon="grid", tones=GREEN, size=19)
+    add_button(pkg, "mm_rate_games", 160, 44, label="RATE", icon="star", size=20)
     pkg.shape("MenuBackground", menu_background())
     # The title's drop shadow is deeper than a button's: it stands on the sky.
     title = [{"text": text("PELLIX 4", 56, INK, 420), "x": 128, "y": 28, "alpha": 0.85},
@@ -947,8 +947,8 @@ def add_main_menu(pkg):
         items.append(use("ChapterCard%d" % (i + 1), name="c%d" % (i + 1), x=130 + i * 190, y=252))
     items += [use("mm_music_on", name="music_on", x=48, y=440), use("mm_music_off", name="music_off", x=48, y=440),
               use("mm_sound_on", name="sound_on", x=108, y=440), use("mm_sound_off", name="sound_off", x=108, y=440),
-              use("mm_more_games", name="more_games", x=392, y=440),
-              use("mm_rate_games", name="rate_games", x=562, y=440)]
+              use("mm_more_games", name="more_games", x=370, y=440),
+              use("mm_rate_games", name="rate_games", x=550, y=440)]
     pkg.still("aMainMenu", items)
 
 
