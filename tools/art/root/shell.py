@@ -1,8 +1,6 @@
 #!/usr/bin/env python3
-"""Writes assets/art/root.json: the shell's art package "root".
-
-    tools/art/make_root_art.py            # writes assets/art/root.json
-    tools/art/make_root_art.py --out F    # somewhere else
+"""The shell's art package "root" (assets/art/root.json), written by
+tools/art/make_art.py like every package.
 
 What it holds (names the code binds to are fixed, see docs/shell.md):
   Curtain                      the fade curtain ("fadeOut" on its first covered frame)
@@ -11,52 +9,65 @@ What it holds (names the code binds to are fixed, see docs/shell.md):
   aGameMenu                    pause, reset, scoreField, heart1-3, blackHeart1-6
   arrow, rocker_switch         the touch controls
   aCamera                      an invisible 640 x 480 box
-  RollBox_26                   the enemy box's timeline, with its helmet
+  RollBox_26                   the shell's own enemy box timeline, with its helmet (the levels
+                               place the chapter's c4/RollBox_26)
   BossBox_die_261/_231/_111    the bosses' death clips (chapter 1, 2, 3 bosses)
 
-The look follows docs/art-style.md: round, soft and sunny; warm outlines,
-two-tone gradients lit from the upper left, one white highlight, friendly
-eyes. Python 3 standard library only; the output is deterministic.
+The look follows docs/art-style.md; the palette is the toolkit's.
 """
 
-import argparse
 import json
 import math
-import os
+
+import artkit as k
+
+
+def tone(t):
+    return (t.light, t.base, t.dark)
+
+
+def button_tones(style):
+    up, over, down, line = k.BUTTONS[style]
+    return {"up": up, "over": over, "down": down, "line": line}
+
 
 # ---------------------------------------------------------------------------
-# Palette (docs/art-style.md)
+# Palette (docs/art-style.md, through the toolkit)
 
-INK = "#2b2233"
-WHITE = "#ffffff"
-EYE_WHITE = "#f4f1ea"
-HERO = ("#ff8a6b", "#e8453c", "#8c1f22")
-CHEEK = "#ff9f8f"
-ENEMY = ("#b39cf5", "#7d5fd6", "#3b2a73")
-STEEL = ("#eef2f6", "#9aa6b6", "#454e5c")
-TRIM = ("#ffe27a", "#f2c230", "#8a6212")
-GOLD = ("#fff27a", "#f5b800", "#a86a00")
+INK = k.INK
+WHITE = k.WHITE
+EYE_WHITE = k.EYE.base
+HERO = tone(k.HERO)
+CHEEK = k.CHEEK
+ENEMY = tone(k.ENEMY)
+STEEL = tone(k.STEEL)
+TRIM = tone(k.TRIM)
+GOLD = tone(k.GOLD)
+# The bosses' accents (chapter 1 deep violet, 2 rust, 3 gunmetal with cyan lamps).
 BOSS1 = ("#8f74e0", "#5a3fb0", "#2a1a5e")
 BOSS2 = ("#ec8a5e", "#c0582f", "#5e2510")
 BOSS3 = ("#8a96a6", "#55606f", "#22282f")
-LAMP = "#5ce1e6"
+LAMP = k.CHAPTERS[3]["far"][1]
 
-PANEL_FILL, PANEL_TOP, PANEL_LINE = "#fff4dc", "#fffaf0", "#5a3a22"
-STRIP = ("#e8453c", "#c33a31", "#8c1f22")
-BUTTON = {"up": ("#ffd25a", "#f59a23"), "over": ("#ffe48a", "#ffb347"), "down": ("#f0a83a", "#d9781a"),
-          "line": "#7a4210"}
-GREEN = {"up": ("#9fe36a", "#4fae3a"), "over": ("#b8ef8c", "#66c44e"), "down": ("#86cc55", "#3f9530"),
-         "line": "#2f6a22"}
-LOCKED = {"up": ("#c9c3b8", "#9d968b"), "line": "#5e5850"}
-HEART = ("#ff5a5a", "#d92b3a", "#7a1420")
-BOSS_HEART = ("#3b3347", "#1e1a24", "#000000")
-BODY_TEXT = "#3a2a1e"
+PANEL_FILL, PANEL_TOP, PANEL_LINE = k.PANEL_FILL, k.PANEL_TOP, k.PANEL_LINE
+STRIP = tone(k.TITLE)
+BUTTON = button_tones("primary")
+GREEN = button_tones("green")
+LOCKED = button_tones("locked")
+HEART = tone(k.HEART)
+BOSS_HEART = tone(k.BOSS_HEART)
+BODY_TEXT = k.BODY_TEXT
+
+
+def chapter_look(n, title, subtitle, near):
+    c = k.CHAPTERS[n]
+    return (title, subtitle, c["sky"][0], c["sky"][1], c["far"][0], near, c["fill"], c["outline"])
+
 
 CHAPTERS = [
-    # title, subtitle, sky top, sky bottom, far, near, land, land edge
-    ("CHAPTER 1", "MEADOW", "#7fcff5", "#d9f4ff", "#a6dc8f", "#7cc84a", "#a8703f", "#3e6e26"),
-    ("CHAPTER 2", "WORKSHOP", "#f3d7a8", "#d9a86c", "#c99563", "#a9b4c2", "#b5793f", "#4a3220"),
-    ("CHAPTER 3", "FACTORY", "#34445e", "#5b7696", "#4a5d78", "#f2c230", "#7d8a9c", "#222a36"),
+    chapter_look(1, "CHAPTER 1", "MEADOW", k.CHAPTERS[1]["cap"]),
+    chapter_look(2, "CHAPTER 2", "WORKSHOP", k.CHAPTERS[2]["cap"]),
+    chapter_look(3, "CHAPTER 3", "FACTORY", k.CHAPTERS[3]["cap"]),
 ]
 
 
@@ -211,15 +222,13 @@ def shape_item(paths, **kw):
 
 
 class Package:
-    def __init__(self, name):
-        self.name = name
-        self.symbols = {}
+    """The calls this module makes, on the toolkit's package."""
+
+    def __init__(self, pkg):
+        self.pkg = pkg
 
     def add(self, name, definition):
-        if name in self.symbols:
-            raise ValueError("symbol %s twice" % name)
-        self.symbols[name] = definition
-        return name
+        return self.pkg.add(name, definition)
 
     def shape(self, name, paths):
         return self.add(name, {"paths": paths})
@@ -228,12 +237,6 @@ class Package:
         d = {"items": items}
         d.update(extra)
         return self.add(name, d)
-
-    def write(self, path):
-        os.makedirs(os.path.dirname(path) or ".", exist_ok=True)
-        with open(path, "w") as f:
-            json.dump({"format": 1, "symbols": self.symbols}, f, indent=1, sort_keys=False)
-            f.write("\n")
 
 
 class Clip:
@@ -1010,8 +1013,8 @@ def add_camera(pkg):
     pkg.still("aCamera", [shape_item([rect(0, 0, 640, 480)])])
 
 
-def build():
-    pkg = Package("root")
+def build(toolkit_package):
+    pkg = Package(toolkit_package)
     add_puff(pkg)
     add_curtain(pkg)
     add_main_menu(pkg)
@@ -1023,18 +1026,3 @@ def build():
     add_helmet(pkg)
     add_roll_box(pkg)
     add_boss_deaths(pkg)
-    return pkg
-
-
-def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    default = os.path.normpath(os.path.join(here, "..", "..", "assets", "art", "root.json"))
-    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument("--out", default=default)
-    args = ap.parse_args()
-    build().write(args.out)
-    print("wrote", args.out)
-
-
-if __name__ == "__main__":
-    main()
