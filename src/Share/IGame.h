@@ -47,7 +47,7 @@ private:
 class GameRef {
 public:
     GameRef() = default;
-    GameRef(std::nullptr_t) {}  // NOLINT: `GAME = nullptr` reads as the Parts say
+    GameRef(std::nullptr_t) {}  // NOLINT: so `GAME = nullptr` reads naturally
     GameRef(IGame* game)        // NOLINT: `GAME = this` likewise
         : game_(game), token_(game ? game->gameToken() : std::weak_ptr<const void>{}) {}
 
