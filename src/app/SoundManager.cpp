@@ -108,7 +108,9 @@ void SoundManager::StopMusic() {
 }
 
 std::shared_ptr<px::Channel> SoundManager::PlaySound(const std::string& id, double start, bool loop) {
-    if (!sound || !engine_) return nullptr;
+    if (!sound) return nullptr;
+    if (effectHeard) effectHeard(id);
+    if (!engine_) return nullptr;
     return engine_->play(engine_->loadEffect(SoundPath(id)), start, loop ? px::SoundEngine::kForever : 0);
 }
 

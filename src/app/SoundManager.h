@@ -40,6 +40,9 @@ public:
     bool music = true;  // the music switch; not saved, on at every launch
     bool sound = true;  // the effects switch; gates new effects only
     std::optional<MusicRecord> nowPlaying;
+    // Hears the id of every effect asked for while effects are on, whether or
+    // not it could sound (tests and developer tools).
+    std::function<void(const std::string& id)> effectHeard;
 
     // Creates the service on first use with what configure() gave it.
     static SoundManager& getInstance();

@@ -1,0 +1,500 @@
+#include "chapter1/Levels/Level.h"
+
+#include <cmath>
+
+#include "app/SoundManager.h"
+#include "chapter1/Game.h"
+#include "chapter1/GameObjects/JointObject.h"
+#include "chapter1/GameObjects/Player.h"
+#include "chapter1/GameObjects/Precipice.h"
+#include "chapter1/GameObjects/Star.h"
+#include "chapter1/GameObjects/Water.h"
+#include "engine/core/Log.h"
+#include "engine/display/Graphics.h"
+#include "platform/AdHelper.h"
+
+namespace chapter1 {
+
+Level* Level::inst = nullptr;
+int Level::score = 0;
+int Level::checkPoint = 0;
+
+namespace {
+
+constexpr int kIterations = 10;
+constexpr double kFlagDrop = 17.5;  // px below a checkpoint, where its flag stands
+constexpr double kCheckPointWallGap = 50.0;
+constexpr int kStarScore = 100;
+
+void playSound(const char* id) { app::SoundManager::getInstance().PlaySound(id); }
+
+std::vector<px::Vec2> toMetres(const std::vector<px::Point>& points) {
+    std::vector<px::Vec2> out;
+    out.reserve(points.size());
+    for (const px::Point& p : points) out.push_back(Level::PTV(p));
+    return out;
+}
+
+} // namespace
+
+Level::Level(int levelId) : id(levelId) { inst = this; }
+
+Level::~Level() {
+    if (inst == this) inst = nullptr;
+}
+
+std::shared_ptr<px::LevelClip> Level::LevelArt(const std::string& mapName) {
+    if (px::ArtLibrary* art = pending::art()) return art->createLevel(mapName);
+    px::logError("chapter 1: no art library; the level " + mapName + " is empty");
+    return std::make_shared<px::LevelClip>(nullptr);
+}
+
+void Level::Build(std::shared_ptr<px::LevelClip> art) {
+    clip = art ? std::move(art) : std::make_shared<px::LevelClip>(nullptr);
+    checkPoints.clear();
+    world = std::make_unique<px::World>(px::Vec2{0.0, GRAVITY});
+    world->setSleepingAllowed(true);
+    ground = world->ground();
+
+    if (px::DisplayObjectPtr mainFrame = clip->getChildByName("mainFrame")) {
+        frame = mainFrame->getBounds(clip.get());
+        clip->removeChild(mainFrame);
+    } else {
+        px::logError("level " + std::to_string(id) + ": the art has no mainFrame; its bounds stand in");
+        frame = clip->localBounds();
+    }
+    CreateFrameWalls();
+    leftBorder = frame.x;
+    rightBorder = frame.x + frame.width - 30.0;
+
+    player = CreatePlayer(Child("playerBall"));
+    CreateCheckPoint({player->sprite->x(), player->sprite->y()});
+
+    back1 = Child("background1");
+    back2 = Child("background2");
+    pending::rasterize(*back1);
+    pending::rasterize(*back2);
+
+    drawDown = std::make_shared<px::Sprite>();
+    clip->addChildAt(drawDown, clip->getChildIndex(back2) + 1);
+    drawUp = std::make_shared<px::Sprite>();
+    clip->addChild(drawUp);
+
+    camera = std::make_shared<Camera>(Camera::Subject{
+        [this] { return player->sprite->x(); }, [this] { return leftBorder; }, [this] { return frame; }});
+    clip->addChild(camera);
+    status = PLAY;
+}
+
+void Level::CreateFrameWalls() {
+    const Material frictionless{0, 0, 0};
+    CreateBody({0, 0}, 0, px::BodyType::Static, frictionless, false,
+               GeomInfo::Edge({{frame.left(), frame.top()}, {frame.left(), frame.bottom()}}));
+    CreateBody({0, 0}, 0, px::BodyType::Static, frictionless, false,
+               GeomInfo::Edge({{frame.right(), frame.bottom()}, {frame.right(), frame.top()}}));
+}
+
+void Level::CreateCheckPointWall(double x) {
+    CreateBody({0, 0}, 0, px::BodyType::Static, {0, 0, 0}, false,
+               GeomInfo::Edge({{x, frame.top()}, {x, frame.bottom()}}));
+}
+
+px::MovieClipPtr Level::Child(const std::string& name) const { return clip->child<px::MovieClip>(name); }
+
+px::MovieClipPtr Level::CreateArt(const std::string& symbol) const {
+    if (px::ArtLibrary* art = pending::art()) return art->createClip(ArtPackage(), symbol);
+    return std::make_shared<px::MovieClip>();
+}
+
+bool Level::IsStarArt(const px::DisplayObject& child) const {
+    const std::string& s = child.symbolName();
+    static const std::string kStar = "/GoldStar";
+    return s.size() > kStar.size() && s.compare(s.size() - kStar.size(), kStar.size(), kStar) == 0;
+}
+
+// --- Builders ---
+
+px::Body* Level::CreateBody(px::Point position, double rotation, px::BodyType bodyType, const Material& material,
+                            bool isSensor, const GeomInfo& geomInfo) {
+    px::BodyDef def;
+    def.type = bodyType;
+    def.position = PTV(position);
+    def.angle = rotation * M_PI / 180.0;
+    px::Body* body = world->createBody(def);
+    if (body) CreateFixture(body, material, isSensor, geomInfo);
+    return body;
+}
+
+px::Body* Level::CreateSpriteBody(const px::MovieClipPtr& sprite, px::BodyType bodyType, const Material& material,
+                                  bool isSensor, const GeomInfo& geomInfo) {
+    px::Body* body =
+        CreateBody({sprite->x(), sprite->y()}, sprite->rotation(), bodyType, material, isSensor, geomInfo);
+    if (body) {
+        body->userData() = static_cast<px::DisplayObject*>(sprite.get());
+        boundSprites_.push_back(sprite);
+    }
+    return body;
+}
+
+px::Body* Level::CreateLandBody(const px::MovieClipPtr& sprite, const GeomInfo& geomInfo) {
+    pending::rasterize(*sprite);
+    return CreateSpriteBody(sprite, px::BodyType::Static, {0, 0.4, 0}, false, geomInfo);
+}
+
+px::Fixture* Level::CreateFixture(px::Body* body, const Material& material, bool isSensor,
+                                  const GeomInfo& geomInfo) {
+    if (!body) return nullptr;
+    px::FixtureDef def;
+    def.density = material.density;
+    def.friction = material.friction;
+    def.restitution = material.restitution;
+    def.sensor = isSensor;
+    px::Fixture* last = nullptr;
+    switch (geomInfo.geomType) {
+    case POLYGON:
+        for (const auto& polygon : geomInfo.polygons)
+            if (px::Fixture* f = body->addPolygon(toMetres(polygon), def)) last = f;
+        break;
+    case CIRCLE:
+        body->addCircle({0, 0}, geomInfo.diameter / (2 * PTM), def);
+        break;
+    case EDGE:
+        if (const auto made = body->addEdgeLoop(toMetres(geomInfo.loop), def); !made.empty()) last = made.back();
+        break;
+    default:
+        px::logError("level " + std::to_string(id) + ": geometry kind " + std::to_string(geomInfo.geomType) +
+                     " is none of polygon, circle, edge; no fixture made");
+    }
+    return last;
+}
+
+px::Joint* Level::CreateJoint(int jointType, px::Body* bodyA, px::Body* bodyB, bool collideConnected, bool draw,
+                              const JointParams& params) {
+    px::Joint* joint = nullptr;
+    switch (jointType) {
+    case REVOLUTE: {
+        px::RevoluteJointDef d;
+        d.bodyA = bodyA, d.bodyB = bodyB, d.collideConnected = collideConnected, d.anchor = params.anchor;
+        joint = world->createRevoluteJoint(d);
+        break;
+    }
+    case PRISMATIC: {
+        px::PrismaticJointDef d;
+        d.bodyA = bodyA, d.bodyB = bodyB, d.collideConnected = collideConnected, d.anchor = params.anchor;
+        d.axis = params.axis;
+        joint = world->createPrismaticJoint(d);
+        break;
+    }
+    case DISTANCE: {
+        px::DistanceJointDef d;
+        d.bodyA = bodyA, d.bodyB = bodyB, d.collideConnected = collideConnected;
+        d.anchorA = params.anchor, d.anchorB = params.anchorB;
+        joint = world->createDistanceJoint(d);
+        break;
+    }
+    case PULLEY: {
+        if (!bodyA || !bodyB) break;
+        px::PulleyJointDef d;
+        d.bodyA = bodyA, d.bodyB = bodyB, d.collideConnected = collideConnected;
+        d.anchorA = bodyA->position();
+        d.anchorB = bodyB->position();
+        d.groundAnchorA = {bodyA->position().x, bodyA->worldCentre().y - params.heightA / PTM};
+        d.groundAnchorB = {bodyB->position().x, bodyB->worldCentre().y - params.heightB / PTM};
+        d.ratio = params.ratio;
+        joint = world->createPulleyJoint(d);
+        break;
+    }
+    case GEAR: {
+        px::GearJointDef d;
+        d.bodyA = bodyA, d.bodyB = bodyB, d.collideConnected = collideConnected;
+        d.joint1 = params.joint1, d.joint2 = params.joint2, d.ratio = params.ratio;
+        joint = world->createGearJoint(d);
+        break;
+    }
+    case WELD: {
+        px::WeldJointDef d;
+        d.bodyA = bodyA, d.bodyB = bodyB, d.collideConnected = collideConnected, d.anchor = params.anchor;
+        joint = world->createWeldJoint(d);
+        break;
+    }
+    case FRICTION_JOINT: {
+        px::FrictionJointDef d;
+        d.bodyA = bodyA, d.bodyB = bodyB, d.collideConnected = collideConnected, d.anchor = params.anchor;
+        joint = world->createFrictionJoint(d);
+        break;
+    }
+    case ROPE: {
+        px::RopeJointDef d;
+        d.bodyA = bodyA, d.bodyB = bodyB, d.collideConnected = collideConnected;
+        d.anchorA = params.anchor, d.anchorB = params.anchorB, d.maxLength = params.maxLength;
+        joint = world->createRopeJoint(d);
+        break;
+    }
+    default:
+        px::logError("level " + std::to_string(id) + ": joint code " + std::to_string(jointType) +
+                     " is no joint kind; no joint made");
+        return nullptr;
+    }
+    if (joint) {
+        jointObjects_.push_back(std::make_unique<JointObject>(draw));
+        joint->userData() = jointObjects_.back().get();
+    }
+    return joint;
+}
+
+void Level::CreateRope(px::Point pointA, px::Point pointB, px::Body* bodyA, px::Body* bodyB, int count,
+                       double strength) {
+    if (count < 1) {
+        px::logError("level " + std::to_string(id) + ": a rope of " + std::to_string(count) +
+                     " segments cannot be made; it needs at least one");
+        return;
+    }
+    const double segment = std::hypot(pointB.x - pointA.x, pointB.y - pointA.y) / PTM / count;
+    px::Body* previous = nullptr;
+    px::Point previousPoint;
+    for (int i = 0; i <= count; ++i) {
+        const double f = double(i) / count;
+        const px::Point p{pointA.x + f * (pointB.x - pointA.x), pointA.y + f * (pointB.y - pointA.y)};
+        px::Body* node = (i == 0 && bodyA) ? bodyA : (i == count && bodyB) ? bodyB : nullptr;
+        if (!node)
+            node = CreateBody(p, 0, px::BodyType::Dynamic, {strength, 0, 0}, true, GeomInfo::Box(-15, -15, 15, 15));
+        if (i > 0) CreateJoint(ROPE, previous, node, false, true, JointParams::Rope(PTV(previousPoint), PTV(p), segment));
+        previous = node;
+        previousPoint = p;
+    }
+}
+
+void Level::CreateBridgeRope(px::Point pointA, px::Point pointB, int count, double strength) {
+    CreateRope(pointA, pointB, ground, ground, count, strength);
+}
+
+void Level::SetCollision(const std::vector<px::Body*>& bodies, int, int categoryBits, int maskBits) {
+    const px::Filter filter{std::uint16_t(categoryBits), std::uint16_t(maskBits)};
+    for (px::Body* b : bodies)
+        if (b)
+            for (px::Fixture* f : b->fixtures()) f->setFilter(filter);
+}
+
+void Level::SetDensity(px::Body* body, double density) {
+    if (!body) return;
+    for (px::Fixture* f : body->fixtures()) f->setDensity(density);
+    body->resetMass();
+}
+
+void Level::SetFriction(px::Body* body, double friction) {
+    if (!body) return;
+    for (px::Fixture* f : body->fixtures()) f->setFriction(friction);
+}
+
+px::Body* Level::GetBodyAtPoint(px::Vec2 point, bool includeStatic) const {
+    return world->bodyAtPoint(point, includeStatic);
+}
+
+void Level::DrawJoint(const px::Joint& joint) {
+    const JointObject* jo = joint.userPointer<JointObject>();
+    if (!jo || !jo->draw) return;
+    if (joint.kind() != px::JointKind::Distance && joint.kind() != px::JointKind::Rope) return;
+    const px::Vec2 a = joint.anchorA() * PTM, b = joint.anchorB() * PTM;
+    DrawRope(drawDown->graphics(), a.x, a.y, b.x, b.y);
+}
+
+void Level::DrawRope(px::Graphics& graphics, double x1, double y1, double x2, double y2, double shift) {
+    constexpr double kDash = 3.0, kPeriod = 7.0;
+    graphics.lineStyle(6, 0x8C815B, 1.0);
+    graphics.moveTo(x1, y1);
+    graphics.lineTo(x2, y2);
+    const double length = std::hypot(x2 - x1, y2 - y1);
+    if (!(length > 0)) return;
+    const double ux = (x2 - x1) / length, uy = (y2 - y1) / length;
+    graphics.lineStyle(3, 0xBEB073, 1.0);
+    for (double d = -std::fmod(shift, 1.0) * kPeriod; d < length; d += kPeriod) {
+        const double from = std::max(d, 0.0), to = std::min(d + kDash, length);
+        if (to <= from) continue;
+        graphics.moveTo(x1 + ux * from, y1 + uy * from);
+        graphics.lineTo(x1 + ux * to, y1 + uy * to);
+    }
+}
+
+// --- Factories ---
+
+Player* Level::CreatePlayer(const px::MovieClipPtr& s) { return Adopt(std::make_unique<Player>(s)); }
+
+Water* Level::CreateWater(const px::MovieClipPtr& s) { return Adopt(std::make_unique<Water>(s)); }
+
+Precipice* Level::CreatePrecipice(const std::vector<std::vector<px::Point>>& geomInfo) {
+    return Adopt(std::make_unique<Precipice>(this, geomInfo));
+}
+
+// --- The run ---
+
+void Level::Update() {
+    ++updates_;
+    world->step(TIMESTEP, kIterations, kIterations);
+    drawUp->graphics().clear();
+    drawDown->graphics().clear();
+    UpdateObjects();
+    for (const px::Joint* joint : world->joints()) DrawJoint(*joint);
+    if (id != 15) camera->Update();
+    MoveBackgrounds();
+    if (player->alive) {
+        TestRightEdge();
+        TestCheckPoints();
+    }
+}
+
+void Level::UpdateObjects() {
+    for (px::Body* body : world->bodies()) {
+        if (GameObject* object = body->userPointer<GameObject>()) object->Update();
+        else if (px::DisplayObject* sprite = body->userPointer<px::DisplayObject>()) SyncSprite(*body, *sprite);
+    }
+}
+
+void Level::SyncSprite(const px::Body& body, px::DisplayObject& sprite) const {
+    const px::Vec2 p = body.position();
+    sprite.setPosition(p.x * PTM, p.y * PTM);
+    sprite.setRotation(std::fmod(body.angle() * 180.0 / M_PI, 360.0));
+}
+
+void Level::MoveBackgrounds() {
+    const double t = frame.width > 0 ? (camera->x() - frame.x) / frame.width : 0.0;
+    const px::Point topLeft = clip->globalToLocal({0, 0});
+    const px::Point bottomLeft = clip->globalToLocal({0, 480});
+    back1->setPosition(topLeft.x - (back1->width() - 640) * t, topLeft.y);
+    back2->setPosition(bottomLeft.x - (back2->width() - 640) * t, bottomLeft.y);
+}
+
+void Level::TestRightEdge() {
+    if (id != 15 && player->sprite->x() > rightBorder) Win();
+}
+
+void Level::TestCheckPoints() {
+    for (int i = 0; i < int(checkPoints.size()); ++i) {
+        if (i <= checkPoint || !(player->sprite->x() > checkPoints[std::size_t(i)].x)) continue;
+        checkPoint = i;
+        if (auto flag = clip->getChild<px::MovieClip>("checkFlag" + std::to_string(i))) flag->play();
+        playSound("CheckPoint");
+        PutIntoLevelScore();
+        player->sprite->gotoAndPlay("wink");
+    }
+}
+
+void Level::CreateCheckPoint(px::Point point) {
+    checkPoints.push_back(point);
+    const int i = int(checkPoints.size()) - 1;
+    if (i > 0) {
+        px::MovieClipPtr flag = CreateArt("CheckFlag");
+        flag->setName("checkFlag" + std::to_string(i));
+        flag->setPosition(point.x, point.y + kFlagDrop);
+        const int ball = player ? clip->getChildIndex(player->sprite) : -1;
+        clip->addChildAt(flag, ball >= 0 ? ball : clip->numChildren());
+        if (i == checkPoint) flag->gotoAndStop(20);
+        else flag->gotoAndStop(1);
+    }
+    if (i == checkPoint) AllReadyInit();
+}
+
+void Level::AllReadyInit() {
+    if (id != 15) CreateStars();
+    const px::Point at = checkPoints[std::size_t(checkPoint)];
+    if (px::Body* b = player->body()) b->setTransform(PTV(at), b->angle());
+    if (checkPoint > 0) {
+        leftBorder = at.x - kCheckPointWallGap;
+        CreateCheckPointWall(leftBorder);
+    }
+}
+
+void Level::CreateStars() {
+    for (int i = 0; i < clip->numChildren();) {
+        const px::DisplayObjectPtr child = clip->getChildAt(i);
+        if (!IsStarArt(*child)) {
+            ++i;
+            continue;
+        }
+        if (!OverCheckPoint(child)) continue;  // removed: the next child has moved into its place
+        if (auto art = std::dynamic_pointer_cast<px::MovieClip>(child)) Adopt(std::make_unique<Star>(art, kStarScore));
+        ++i;
+    }
+}
+
+bool Level::OverCheckPoint(const px::DisplayObjectPtr& sprite) {
+    if (id == 15 || checkPoint == 0 || checkPoint >= int(checkPoints.size())) return true;
+    if (sprite->x() > checkPoints[std::size_t(checkPoint)].x) return true;
+    if (px::Container* parent = sprite->parent()) parent->removeChild(sprite.get());
+    return false;
+}
+
+void Level::EarnScore(int points) {
+    if (points <= 0) return;
+    scoreBeforeCheckpoint += points;
+    if (gameIn) gameIn->SetScoreSpeed();
+}
+
+void Level::PutIntoLevelScore() {
+    score += scoreBeforeCheckpoint;
+    scoreBeforeCheckpoint = 0;
+}
+
+void Level::Win() {
+    HoldGamePause();
+    PassAdvertGate(&Level::RealWin);
+}
+
+void Level::Lose() {
+    HoldGamePause();
+    PassAdvertGate(&Level::RealLose);
+}
+
+void Level::NoWay() {
+    if (status != PLAY || noWayDisarmed_) return;
+    if (updates_ <= 1) {
+        // A rule that holds before the player could do anything would lose
+        // every attempt at once, for ever: the level's data is wrong.
+        px::logError("level " + std::to_string(id) +
+                     ": its rule finds the level lost in its first frame (the level data is wrong); the rule is "
+                     "ignored for this attempt");
+        noWayDisarmed_ = true;
+        return;
+    }
+    delay = 1.5;
+    playSound("NeedReset");
+    player->sprite->gotoAndPlay("sad");
+    Lose();
+}
+
+void Level::PassAdvertGate(void (Level::*handler)()) {
+    const std::weak_ptr<char> alive = life_;
+    platform::AdHelper::showAdAfterLevel(id, [this, alive, handler] {
+        // An advert may close after the level was rebuilt or left.
+        if (alive.expired()) return;
+        if (gameIn && gameIn->level.get() != this) return;
+        (this->*handler)();
+    });
+}
+
+void Level::HoldGamePause() {
+    if (!gameIn || gameIn->pause()) return;
+    gameIn->pause(true);
+    holdsPause_ = true;
+}
+
+void Level::ReleaseGamePause() {
+    if (!gameIn || !holdsPause_) return;
+    holdsPause_ = false;
+    // The player may have opened the pause menu meanwhile: play stays paused behind it.
+    if (!gameIn->PauseMenuShown()) gameIn->pause(false);
+}
+
+void Level::RealWin() {
+    ReleaseGamePause();
+    if (status != PLAY) return;
+    PutIntoLevelScore();
+    if (id != 15) playSound("LevelCompleted");
+    status = WIN;
+}
+
+void Level::RealLose() {
+    ReleaseGamePause();
+    if (status == PLAY) status = LOSE;
+}
+
+} // namespace chapter1

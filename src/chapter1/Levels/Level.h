@@ -1,0 +1,210 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "chapter1/Levels/Geometry.h"
+#include "chapter1/Levels/JointParams.h"
+#include "chapter1/PendingShell.h"
+#include "engine/art/LevelClip.h"
+#include "engine/display/Sprite.h"
+#include "engine/physics/World.h"
+
+namespace px {
+class Graphics;
+}
+
+namespace chapter1 {
+
+class BossBox;
+class Game;
+class GameObject;
+class JointObject;
+class Player;
+class Precipice;
+class RollBox;
+class Star;
+class TaranBox;
+class Water;
+
+using Camera = pending::Camera;
+
+// One attempt at a level: the level's art clip, its physics world with every
+// body, joint and game object in it, the builders that turn art into bodies,
+// and the run of one frame of play. A level class (Level_01 ...) passes its
+// number to the constructor, then calls Build with its art, adds its view
+// points and extra checkpoints, and builds the rest with the builders. The
+// level owns its game objects; they outlive their bodies, so anything that
+// holds one may still read it after its body was destroyed.
+class Level {
+public:
+    static constexpr double GRAVITY = 15.0;
+    static constexpr double TIMESTEP = 1.0 / 30.0;
+    static constexpr double PTM = 30.0;
+
+    static constexpr int POLYGON = 0;
+    static constexpr int CIRCLE = 1;
+    static constexpr int EDGE = 2;
+
+    static constexpr int PLAY = 0;
+    static constexpr int WIN = 1;
+    static constexpr int LOSE = 2;
+
+    static constexpr int REVOLUTE = 1;
+    static constexpr int PRISMATIC = 2;
+    static constexpr int DISTANCE = 3;
+    static constexpr int PULLEY = 4;
+    static constexpr int GEAR = 6;
+    static constexpr int WELD = 8;
+    static constexpr int FRICTION_JOINT = 9;
+    static constexpr int ROPE = 10;
+
+    // The level being built or played; game objects take it as theirs.
+    static Level* inst;
+    // The engine's outline drawing on drawUp; nothing in the game sets it.
+    static bool debugDraw;
+    // The level run, across attempts: the banked score and the checkpoint
+    // reached. Only a win or leaving play ends the run (Game::ResetLevelInfo).
+    static int score;
+    static int checkPoint;
+
+    virtual ~Level();
+    Level(const Level&) = delete;
+    Level& operator=(const Level&) = delete;
+
+    int id;
+    int status = PLAY;
+    Game* gameIn = nullptr;
+    std::unique_ptr<px::World> world;
+    px::Body* ground = nullptr;
+    Player* player = nullptr;
+    std::shared_ptr<Camera> camera;
+    px::Rect frame;
+    double leftBorder = 0.0;
+    double rightBorder = 0.0;
+    std::shared_ptr<px::Sprite> drawUp;
+    std::shared_ptr<px::Sprite> drawDown;
+    px::MovieClipPtr back1;
+    px::MovieClipPtr back2;
+    int scoreBeforeCheckpoint = 0;
+    std::vector<px::Point> checkPoints;
+    double delay = 0.0;
+    std::shared_ptr<px::LevelClip> clip;
+
+    // --- Builders (positions in px; engine vectors in metres) ---
+    px::Body* CreateBody(px::Point position, double rotation, px::BodyType bodyType, const Material& material,
+                         bool isSensor, const GeomInfo& geomInfo);
+    // The body carries the sprite: the level's update moves the sprite with it.
+    px::Body* CreateSpriteBody(const px::MovieClipPtr& sprite, px::BodyType bodyType, const Material& material,
+                               bool isSensor, const GeomInfo& geomInfo);
+    // Rasterises the sprite and gives it a static edge loop of material [0, 0.4, 0].
+    px::Body* CreateLandBody(const px::MovieClipPtr& sprite, const GeomInfo& geomInfo);
+    // Answers the last polygon or edge fixture made; none for a circle.
+    px::Fixture* CreateFixture(px::Body* body, const Material& material, bool isSensor, const GeomInfo& geomInfo);
+    // A joint of the kind coded by jointType, carrying a JointObject(draw);
+    // none, after one line on stderr, for a code that is no joint kind.
+    px::Joint* CreateJoint(int jointType, px::Body* bodyA, px::Body* bodyB, bool collideConnected, bool draw,
+                           const JointParams& params);
+    // A chain of `count` drawn rope joints from pointA to pointB (px) through
+    // new sensor nodes; a missing end body gets a node of its own.
+    void CreateRope(px::Point pointA, px::Point pointB, px::Body* bodyA, px::Body* bodyB, int count,
+                    double strength);
+    void CreateBridgeRope(px::Point pointA, px::Point pointB, int count, double strength);
+
+    // --- Factories of game objects ---
+    Player* CreatePlayer(const px::MovieClipPtr& s);
+    Water* CreateWater(const px::MovieClipPtr& s);
+    // The enemies and the boss (built with their own classes). Culled
+    // factories answer none for art at or left of the checkpoint reached,
+    // and the art is then gone from the clip.
+    virtual RollBox* CreateRollBox(const px::MovieClipPtr& s, double x1, double x2, int startPhase = 1);
+    virtual TaranBox* CreateTaranBox(const px::MovieClipPtr& s, double x1, double x2, int startPhase = 1);
+    virtual BossBox* CreateBossBox(const px::MovieClipPtr& s, double x1, double x2, int startPhase = 1);
+    // A fall zone from convex polygons in level pixels.
+    Precipice* CreatePrecipice(const std::vector<std::vector<px::Point>>& geomInfo);
+
+    static px::Vec2 PTV(px::Point p) { return {p.x / PTM, p.y / PTM}; }
+    static px::Vec2 CTV(double x, double y) { return {x / PTM, y / PTM}; }
+    // The group index has no engine counterpart: the game always passes 0.
+    static void SetCollision(const std::vector<px::Body*>& bodies, int groupIndex = 0, int categoryBits = 1,
+                             int maskBits = 0xFFFF);
+    static void SetDensity(px::Body* body, double density);
+    static void SetFriction(px::Body* body, double friction);
+    px::Body* GetBodyAtPoint(px::Vec2 point, bool includeStatic = true) const;
+    void DrawJoint(const px::Joint& joint);
+    static void DrawRope(px::Graphics& graphics, double x1, double y1, double x2, double y2, double shift = 0);
+
+    // --- The run ---
+    // One frame of play; a level class's override runs this first.
+    virtual void Update();
+    void Win();
+    void Lose();
+    // The attempt can no longer be won: lost after 1.5 s, with "NeedReset".
+    void NoWay();
+    void CreateCheckPoint(px::Point point);
+    // Whether the art lies ahead of the checkpoint reached; art that does not
+    // is removed from the clip.
+    bool OverCheckPoint(const px::DisplayObjectPtr& sprite);
+    void EarnScore(int points);
+    void PutIntoLevelScore();
+
+    // --- For game objects and level classes ---
+    // The level keeps the object for its whole life.
+    template <class T>
+    T* Adopt(std::unique_ptr<T> object) {
+        T* raw = object.get();
+        objects_.push_back(std::move(object));
+        return raw;
+    }
+    // The named child of the level's art (a stand-in, after one line on
+    // stderr, when the art lacks it).
+    px::MovieClipPtr Child(const std::string& name) const;
+    // A new instance of a symbol of the chapter's art package.
+    px::MovieClipPtr CreateArt(const std::string& symbol) const;
+    // Whether the art child is one of the level's stars.
+    virtual bool IsStarArt(const px::DisplayObject& child) const;
+    // The chapter's art package ("c4" for chapter 1).
+    virtual std::string ArtPackage() const { return "c4"; }
+
+protected:
+    explicit Level(int id);
+    // The base's construction: world, frame, walls, ball, checkpoint 0,
+    // backgrounds, drawing layers, camera. Called by the level class right
+    // after the constructor, so that the chapter's factories are reached.
+    void Build(std::shared_ptr<px::LevelClip> art);
+    // The level's art by its map name (aLevel_01 ...).
+    static std::shared_ptr<px::LevelClip> LevelArt(const std::string& mapName);
+
+    void AllReadyInit();
+    void CreateStars();
+    // The two walls of the frame; chapter 3 filters them.
+    virtual void CreateFrameWalls();
+    // The wall left of a resumed checkpoint.
+    virtual void CreateCheckPointWall(double x);
+    // Moves the parallax layers after the camera.
+    virtual void MoveBackgrounds();
+
+private:
+    void SyncSprite(const px::Body& body, px::DisplayObject& sprite) const;
+    void UpdateObjects();
+    void TestRightEdge();
+    void TestCheckPoints();
+    void RealWin();
+    void RealLose();
+    // Hands a real handler to the advert gate, held so that it never acts on
+    // a level that has gone.
+    void PassAdvertGate(void (Level::*handler)());
+    void HoldGamePause();
+    void ReleaseGamePause();
+
+    std::vector<std::unique_ptr<JointObject>> jointObjects_;
+    std::vector<px::DisplayObjectPtr> boundSprites_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    // Expires with the level: advert handlers check it.
+    std::shared_ptr<char> life_ = std::make_shared<char>();
+    bool holdsPause_ = false;
+    long updates_ = 0;
+    bool noWayDisarmed_ = false;
+};
+
+} // namespace chapter1

@@ -1,0 +1,129 @@
+#pragma once
+// Chapter 1's objects on small test maps (tests/fixtures/chapter1): the real
+// art library and map loader, a platform layer with no advert network, and
+// a record of every effect asked for.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/SoundManager.h"
+#include "chapter1/GameObjects/LiveObject.h"
+#include "chapter1/GameObjects/Player.h"
+#include "chapter1/Levels/Level.h"
+#include "chapter1/PendingShell.h"
+#include "engine/art/ArtLibrary.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Body.h"
+#include "platform/Qor.h"
+
+namespace ch1test {
+
+inline std::string fixtures() { return std::string(PELLIX_TEST_FIXTURES) + "/chapter1"; }
+
+// A level built on a test map; `build` adds what the test needs after the
+// base (view points spanning the frame are already there).
+class TestLevel : public chapter1::Level {
+public:
+    TestLevel(int id, const std::string& map, const std::function<void(TestLevel&)>& build = {}) : Level(id) {
+        Build(LevelArt(map));
+        camera->SetViewPoint(frame.x, 0.5, 0);
+        camera->SetViewPoint(frame.right(), 0.5, 0);
+        if (build) build(*this);
+    }
+    int rules = 0;
+    std::function<void(TestLevel&)> rule;
+    void Update() override {
+        Level::Update();
+        if (rule) rule(*this);
+    }
+};
+
+// A creature driven by the test: the player's tuning, a ball or a box.
+class TestCreature : public chapter1::LiveObject {
+public:
+    TestCreature(px::MovieClipPtr s, const chapter1::GeomInfo& shape, double density = 1.0) : LiveObject(std::move(s)) {
+        health = 10;
+        LAND_MAX_VEL = 11, LAND_HARD_VEL = 7, LAND_ACC = 35.8, AIR_MAX_VEL_X = 4, AIR_ACC = 21.5;
+        MAX_ANGULAR_VEL = 10, TORQUE_ACC = 5.7, JUMP_VEL = 9.55, FATAL_BLOW_IMPULSE = 20;
+        DENSITY = density;
+        body(levelIn->CreateSpriteBody(sprite, px::BodyType::Dynamic, {DENSITY, FRICTION, RESTITUTION}, false, shape));
+    }
+    int crushes = 0, kills = 0, falls = 0, drownings = 0, kicks = 0, kicked = 0;
+    bool enemy = false, boss = false, angry = false, charging = false;
+    void Crush() override { ++crushes; LiveObject::Crush(); }
+    void Kill() override { if (alive) ++kills; LiveObject::Kill(); }
+    void Fall() override { if (alive) ++falls; LiveObject::Fall(); }
+    void Drawn() override { if (alive) ++drownings; LiveObject::Drawn(); }
+    void Kick() override { ++kicks; LiveObject::Kick(); }
+    void WasKicked() override { ++kicked; LiveObject::WasKicked(); }
+    bool IsEnemy() const override { return enemy; }
+    bool IsBoss() const override { return boss; }
+    bool IsAngry() const override { return angry; }
+    bool IsCharging() const override { return charging; }
+    using LiveObject::jumpStackLeft;
+    using LiveObject::jumpStackRight;
+};
+
+class Chapter1Test : public ::testing::Test {
+protected:
+    px::ArtLibrary art{fixtures()};
+    std::vector<std::string> sounds;
+
+    void SetUp() override {
+        platform::Qor::attach({});
+        chapter1::pending::setArt(&art);
+        chapter1::pending::releaseAll();
+        chapter1::Level::score = 0;
+        chapter1::Level::checkPoint = 0;
+        chapter1::Player::drownTimes = 0;
+        chapter1::Player::fallTimes = 0;
+        {
+            px::LogCapture quiet;  // no sound engine: the service says so once
+            app::SoundManager::reset();
+            app::SoundManager::getInstance();
+        }
+        app::SoundManager::getInstance().effectHeard = [this](const std::string& id) { sounds.push_back(id); };
+    }
+    void TearDown() override {
+        app::SoundManager::reset();
+        chapter1::pending::releaseAll();
+        chapter1::pending::setArt(nullptr);
+        platform::Qor::detach();
+    }
+
+    bool heard(const std::string& id) const { return std::count(sounds.begin(), sounds.end(), id) > 0; }
+    int timesHeard(const std::string& id) const { return int(std::count(sounds.begin(), sounds.end(), id)); }
+
+    static void run(chapter1::Level& level, int frames) {
+        for (int i = 0; i < frames; ++i) level.Update();
+    }
+    // A new art child of the level, placed at (x, y) px.
+    static px::MovieClipPtr place(chapter1::Level& level, const std::string& name, double x, double y,
+                                  double rotation = 0) {
+        auto s = std::make_shared<px::MovieClip>();
+        s->setName(name);
+        s->setPosition(x, y);
+        s->setRotation(rotation);
+        level.clip->addChild(s);
+        return s;
+    }
+    static TestCreature* creature(chapter1::Level& level, double x, double y,
+                                  const chapter1::GeomInfo& shape = chapter1::GeomInfo::Circle(40), double density = 1) {
+        px::LogCapture quiet;  // a plain clip has no "base" label
+        return level.Adopt(std::make_unique<TestCreature>(place(level, "creature", x, y), shape, density));
+    }
+    static px::Body* staticBox(chapter1::Level& level, double left, double top, double right, double bottom,
+                               double friction = 0.4) {
+        return level.CreateBody({0, 0}, 0, px::BodyType::Static, {0, friction, 0}, false,
+                                chapter1::GeomInfo::Box(left, top, right, bottom));
+    }
+    static px::Point spritePos(const chapter1::GameObject& o) { return {o.sprite->x(), o.sprite->y()}; }
+    static void hold(int code) { chapter1::pending::press(code); }
+    static void letGo(int code) { chapter1::pending::release(code); }
+};
+
+} // namespace ch1test
