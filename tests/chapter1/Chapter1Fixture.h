@@ -24,12 +24,13 @@ namespace ch1test {
 
 inline std::string fixtures() { return std::string(PELLIX_TEST_FIXTURES) + "/chapter1"; }
 
-// A level built on a test map; `build` adds what the test needs after the
-// base (view points spanning the frame are already there).
+// A level built on a test map, with its land `land1`; `build` adds what the
+// test needs after the base (view points spanning the frame are there).
 class TestLevel : public chapter1::Level {
 public:
     TestLevel(int id, const std::string& map, const std::function<void(TestLevel&)>& build = {}) : Level(id) {
         Build(LevelArt(map));
+        CreateLandBody(Child("land1"), chapter1::GeomInfo::Edge(clip->points("land1")));
         camera->SetViewPoint(frame.x, 0.5, 0);
         camera->SetViewPoint(frame.right(), 0.5, 0);
         if (build) build(*this);
@@ -74,6 +75,7 @@ protected:
     std::vector<std::string> sounds;
 
     void SetUp() override {
+        sounds.clear();
         platform::Qor::attach({});
         chapter1::pending::setArt(&art);
         chapter1::pending::releaseAll();
@@ -101,10 +103,11 @@ protected:
     static void run(chapter1::Level& level, int frames) {
         for (int i = 0; i < frames; ++i) level.Update();
     }
-    // A new art child of the level, placed at (x, y) px.
+    // A new art child of the level, placed at (x, y) px: by default the
+    // ball's clip, which has every label a creature plays.
     static px::MovieClipPtr place(chapter1::Level& level, const std::string& name, double x, double y,
-                                  double rotation = 0) {
-        auto s = std::make_shared<px::MovieClip>();
+                                  double rotation = 0, const std::string& symbol = "PlayerBall") {
+        auto s = level.CreateArt(symbol);
         s->setName(name);
         s->setPosition(x, y);
         s->setRotation(rotation);
@@ -113,7 +116,6 @@ protected:
     }
     static TestCreature* creature(chapter1::Level& level, double x, double y,
                                   const chapter1::GeomInfo& shape = chapter1::GeomInfo::Circle(40), double density = 1) {
-        px::LogCapture quiet;  // a plain clip has no "base" label
         return level.Adopt(std::make_unique<TestCreature>(place(level, "creature", x, y), shape, density));
     }
     static px::Body* staticBox(chapter1::Level& level, double left, double top, double right, double bottom,
