@@ -35,7 +35,7 @@ public:
         camera->SetViewPoint(frame.right(), 0.5, 0);
         if (build) build(*this);
     }
-    int rules = 0;
+    using Level::MoveBackgrounds;
     std::function<void(TestLevel&)> rule;
     void Update() override {
         Level::Update();
