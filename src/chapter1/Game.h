@@ -1,48 +1,154 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include <nlohmann/json_fwd.hpp>
+
+#include "Share/IGame.h"
+#include "app/Program.h"
+#include "engine/display/Bitmap.h"
+#include "engine/display/MovieClip.h"
 #include "engine/display/Sprite.h"
+
+namespace Share {
+class GameMenu;
+class PauseMenu;
+} // namespace Share
 
 namespace chapter1 {
 
 class Level;
 
-// Chapter 1's game screen: the only frame driver of play. It owns the
-// current level, runs the score counter, acts on the level's outcome, and
-// handles the pause and reset keys, the achievements and the medals.
-class Game : public px::Sprite {
+// Chapter 1's game screen: the only frame driver of play. Once per frame it
+// updates the level, runs the score counter and acts on the level's outcome
+// (a win stores the score, raises the chapter's progress, checks the medal
+// cups and builds the next level with the ball's motion carried over; a
+// loss waits for the level's delay and rebuilds it from the checkpoint
+// reached); then it reads the pause and reset keys. It also awards the
+// achievements and keeps the overlay's hearts.
+//
+// Chapters 2 and 3 derive from it and override the level factory, the save
+// record, the banner, the tables and the end of the level run.
+class Game : public px::Sprite, public Share::IGame {
 public:
     static constexpr int ACHIEVEMENTS = 16;
+    static constexpr int LEVELS = 15;
     static constexpr std::array<int, 15> maxScores = {500,  800,  1100, 900,  1100, 1600, 1500, 1600,
                                                       1300, 1200, 1300, 1400, 1400, 1200, 1400};
     static const std::array<std::string, 16> achievementTitles;
     static constexpr std::array<int, 16> achievementScores = {500, 500, 500, 500, 500,  500,  500,  500,
                                                               1000, 500, 500, 500, 1000, 2000, 3000, 5000};
+    static constexpr int PAUSE_KEY = 80;
+    static constexpr int RESET_KEY = 82;
+    // How far right of the new frame's left edge a ball carried over from a
+    // won level starts, px.
+    static constexpr double CARRY_IN = 30.0;
+    // The curtain covers the screen in 0.3 s: it starts that long before a rebuild.
+    static constexpr double CURTAIN_LEAD = 0.3;
 
-    static Game* instance;
+    // The game screen most recently built (held weakly: none once it is gone).
+    static Game* Instance();
+    // The level the screen starts with; set by the level selector.
     static int startLevel;
+    // What shows after the last level is won (the chapter's final movie);
+    // the main menu when nothing was set.
+    static app::ScreenFactory finalMovie;
+
+    Game();
+    ~Game() override;
+
+    // The sum of the stored best scores and the points of the won achievements.
+    static int TotalScore();
+    // The medal of level n from its stored best: 1 gold, 2 silver, 3 bronze, 0 none.
+    static int LevelMedal(int n);
+    // Whether a level class of that number exists.
+    static bool HasLevel(int n);
 
     int levelId = 0;
     std::unique_ptr<Level> level;
+    std::shared_ptr<px::Bitmap> screenShot;
     double scoreSpeed = 10.0;
+    std::shared_ptr<Share::PauseMenu> pauseMenu;
+    std::shared_ptr<Share::GameMenu> gameMenu;
 
-    bool pause() const { return paused_; }
+    // IGame
+    bool pause() const override { return paused_; }
+    void Pause() override;
+    void Quit() override;
+    void Reset() override;
+    void CheckDiamondCupAchievement() override;
+    bool WinLevel() override;
+
+    // The pause flag alone, for a level around its advert gate.
     void pause(bool value) { paused_ = value; }
-    // Whether the player paused: the pause menu is up (the advert gate's own
-    // pause shows nothing).
+    // Whether the player paused (the pause menu is up), as opposed to the
+    // advert gate, which shows nothing.
     bool PauseMenuShown() const { return pauseMenuShown_; }
 
-    void SetScoreSpeed();
-    void GetAchievement(int n);
+    void RemoveLevel();
+    void SetLevel(int n);
+    void Update(px::Event& event);
+    virtual void ResetLevelInfo();
     void UpdateMenu();
+    void PutIntoGameScore();
     int RealScore() const;
+    void GetAchievement(int n);
+    void SetScoreSpeed();
+    void CheckMedalAchievements();
+
+    int showScore() const { return showScore_; }
+    // The counter as the overlay prints it: at least five digits.
+    static std::string ScoreText(int score);
+
+protected:
+    // The level of that number, built at the checkpoint reached; none when
+    // the chapter has no such level.
+    virtual std::unique_ptr<Level> CreateLevel(int n) const;
+    // The save record of the chapter ("chapter1").
+    virtual const char* Record() const { return "chapter1"; }
+    // A new achievement banner of the chapter's art.
+    virtual px::MovieClipPtr CreateBanner() const;
+    // The chapter's tables: TotalScore, LevelMedal and the titles of its own.
+    virtual int Total() const { return TotalScore(); }
+    virtual int Medal(int n) const { return LevelMedal(n); }
+    virtual const std::string& Title(int n) const { return achievementTitles[std::size_t(n - 1)]; }
+
+    // The total and the medal rule over any chapter's record and tables.
+    static int TotalScoreOf(const char* record, const std::array<int, 16>& points);
+    static int MedalOf(const char* record, int n, const std::array<int, 15>& maximum);
+
+    nlohmann::json& StoredRecord() const;
+    int StoredScore(int n) const;
+    bool AchievementWon(int n) const;
 
 private:
+    struct Motion {
+        double angle = 0;
+        double angularVelocity = 0;
+        double vx = 0, vy = 0;
+    };
+    void CountScore();
+    void ActOnStatus();
+    void FinishWonLevel();
+    void CountDownLoss();
+    void ReadKeys();
+    void TakeSnapshot();
+    void DropSnapshot();
+    void ShowBanner(int n);
+    void CarryBallIn(const Motion& motion);
+
+    static Share::GameRef instance_;
+    static int currentLevel_;
+
     bool paused_ = false;
     bool pauseMenuShown_ = false;
+    bool keyP_ = false;
+    bool keyR_ = false;
+    bool quit_ = false;
     int showScore_ = 0;
+    px::ListenerId updateId_ = 0;
 };
 
 } // namespace chapter1

@@ -4,7 +4,6 @@
 #include "platform/AdvertFixture.h"
 
 #include "Chapter1Fixture.h"
-#include "chapter1/PendingShell.h"
 
 using namespace chapter1;
 using platform::AdHelper;
@@ -14,7 +13,7 @@ namespace {
 class LevelAdvertGate : public AdvertFixture {
 protected:
     void SetUp() override {
-        pending::setArt(&art);
+        app::Program::configure({&art, &screen, nullptr, dir.path()});
         Level::score = Level::checkPoint = 0;
         px::LogCapture quiet;
         app::SoundManager::reset();
@@ -22,7 +21,7 @@ protected:
     }
     void TearDown() override {
         app::SoundManager::reset();
-        pending::setArt(nullptr);
+        app::Program::reset();
         AdvertFixture::TearDown();
     }
     // A device with an interstitial ready, offline: the first advert may show at once.
@@ -33,6 +32,8 @@ protected:
         return admob;
     }
     px::ArtLibrary art{ch1test::fixtures()};
+    shelltest::TestHost screen;
+    pxtest::TempDir dir;
 };
 
 } // namespace

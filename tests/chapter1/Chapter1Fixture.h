@@ -1,7 +1,8 @@
 #pragma once
 // Chapter 1's objects on small test maps (tests/fixtures/chapter1): the real
-// art library and map loader, a platform layer with no advert network, and
-// a record of every effect asked for.
+// art library and map loader, the application object's services (no
+// application object: levels need none), a platform layer with no advert
+// network, and a record of every effect asked for.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,7 +15,11 @@
 #include "chapter1/GameObjects/LiveObject.h"
 #include "chapter1/GameObjects/Player.h"
 #include "chapter1/Levels/Level.h"
-#include "chapter1/PendingShell.h"
+#include "Share/Input.h"
+#include "app/Program.h"
+#include "engine/tween/TweenRunner.h"
+#include "shell/ShellFixture.h"
+#include "support/TempDir.h"
 #include "engine/art/ArtLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Body.h"
@@ -72,13 +77,20 @@ public:
 class Chapter1Test : public ::testing::Test {
 protected:
     px::ArtLibrary art{fixtures()};
+    shelltest::TestHost host;
+    px::ManualClock clock;
+    px::TweenRunner tweens{clock};
+    pxtest::TempDir data;
     std::vector<std::string> sounds;
+
+    // The art the levels are built from.
+    virtual px::ArtLibrary& levelArt() { return art; }
 
     void SetUp() override {
         sounds.clear();
         platform::Qor::attach({});
-        chapter1::pending::setArt(&art);
-        chapter1::pending::releaseAll();
+        app::Program::configure({&levelArt(), &host, &tweens, data.path()});
+        Share::Input::reset();
         chapter1::Level::score = 0;
         chapter1::Level::checkPoint = 0;
         chapter1::Player::drownTimes = 0;
@@ -92,8 +104,8 @@ protected:
     }
     void TearDown() override {
         app::SoundManager::reset();
-        chapter1::pending::releaseAll();
-        chapter1::pending::setArt(nullptr);
+        Share::Input::reset();
+        app::Program::reset();
         platform::Qor::detach();
     }
 
@@ -124,8 +136,8 @@ protected:
                                 chapter1::GeomInfo::Box(left, top, right, bottom));
     }
     static px::Point spritePos(const chapter1::GameObject& o) { return {o.sprite->x(), o.sprite->y()}; }
-    static void hold(int code) { chapter1::pending::press(code); }
-    static void letGo(int code) { chapter1::pending::release(code); }
+    static void hold(int code) { Share::Input::keyCodePress(code); }
+    static void letGo(int code) { Share::Input::keyCodeRelease(code); }
 };
 
 } // namespace ch1test

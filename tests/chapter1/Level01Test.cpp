@@ -17,10 +17,7 @@ namespace {
 class Level01 : public ch1test::Chapter1Test {
 protected:
     px::ArtLibrary gameArt{std::string(PELLIX_SOURCE_DIR) + "/assets"};
-    void SetUp() override {
-        Chapter1Test::SetUp();
-        pending::setArt(&gameArt);
-    }
+    px::ArtLibrary& levelArt() override { return gameArt; }
     static px::Body* bodyOf(const Level& level, const std::string& child) {
         for (px::Body* b : level.world->bodies())
             if (const auto* s = b->userPointer<px::DisplayObject>(); s && s->name() == child) return b;

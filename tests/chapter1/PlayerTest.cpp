@@ -100,7 +100,9 @@ TEST_F(PlayerTest, TheCoyoteWindowLetsAJumpFromTheAirForAFifthOfASecond) {
         hold(38);
         for (int i = 0; i < 60; ++i) {
             run(*level, 1);
-            if (p.condition == LiveObject::AIR) EXPECT_LE(p.jumpUpTime, 0.0);
+            if (p.condition == LiveObject::AIR) {
+                EXPECT_LE(p.jumpUpTime, 0.0);
+            }
         }
         letGo(38);
     }

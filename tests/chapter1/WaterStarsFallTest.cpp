@@ -90,7 +90,9 @@ TEST_F(WaterTest, ACreatureDrownsTheFrameItsCentreSinksBelowTheSurface) {
     while (heavy->alive && frames++ < 90) {
         const double y = heavy->body()->position().y * 30;
         run(*level, 1);
-        if (!heavy->alive) EXPECT_GT(heavy->body()->position().y * 30, 40.0) << "was at " << y;
+        if (!heavy->alive) {
+            EXPECT_GT(heavy->body()->position().y * 30, 40.0) << "was at " << y;
+        }
     }
     EXPECT_EQ(heavy->drownings, 1);
     run(*level, 60);
@@ -150,7 +152,7 @@ TEST_F(StarTest, ATakenStarFliesToTheCounterAndOnlyThenScores) {
     EXPECT_LT(star->sprite->y(), start.y);
     // It ended where the counter shows: 50 px left of the view's right edge, 20 px below its top.
     const Camera& cam = *level.camera;
-    EXPECT_NEAR(star->sprite->x(), cam.x() + 640 * (1 - cam.focusX) - 50, 40);
+    EXPECT_NEAR(star->sprite->x(), cam.x() + 640 * (1 - cam.focusX()) - 50, 40);
     EXPECT_NEAR(star->sprite->y(), cam.y() - 220, 40);
     // Its body stays, hidden stars do nothing more.
     EXPECT_TRUE(star->body());
@@ -170,7 +172,7 @@ TEST_F(StarTest, AStarAlreadyAtTheCounterOrBeforeTheViewIsPlacedStaysFinite) {
     run(level, 1);
     // Sitting exactly on the counter: no direction, no NaN, it arrives.
     const Camera& cam = *level.camera;
-    star->sprite->setPosition(cam.x() + 640 * (1 - cam.focusX) - 50, cam.y() - 220);
+    star->sprite->setPosition(cam.x() + 640 * (1 - cam.focusX()) - 50, cam.y() - 220);
     star->doneWay = 0;
     star->Update();
     EXPECT_TRUE(std::isfinite(star->sprite->x()) && std::isfinite(star->sprite->y()));

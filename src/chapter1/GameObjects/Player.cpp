@@ -3,7 +3,7 @@
 #include "app/SoundManager.h"
 #include "chapter1/Game.h"
 #include "chapter1/Levels/Level.h"
-#include "chapter1/PendingShell.h"
+#include "Share/Input.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Contact.h"
 
@@ -45,9 +45,9 @@ Player::Player(px::MovieClipPtr s) : LiveObject(std::move(s)) {
 }
 
 void Player::ReadKeys() {
-    Left = pending::isKeyPressed(kKeyLeft) || pending::isKeyPressed(kKeyA);
-    Right = pending::isKeyPressed(kKeyRight) || pending::isKeyPressed(kKeyD);
-    Up = pending::isKeyPressed(kKeyUp) || pending::isKeyPressed(kKeyW) || pending::isKeyDown(kKeySpace);
+    Left = Share::Input::isKeyPressed(kKeyLeft) || Share::Input::isKeyPressed(kKeyA);
+    Right = Share::Input::isKeyPressed(kKeyRight) || Share::Input::isKeyPressed(kKeyD);
+    Up = Share::Input::isKeyPressed(kKeyUp) || Share::Input::isKeyPressed(kKeyW) || Share::Input::isKeyDown(kKeySpace);
 }
 
 void Player::Update() {

@@ -49,7 +49,7 @@ void Star::AwardNamedAchievement() const {
 
 px::Point Star::Target() const {
     const Camera& cam = *levelIn->camera;
-    return {cam.x() + 640.0 * (1.0 - cam.focusX) - kCounterFromRight, cam.y() - kCounterFromCentre};
+    return {cam.x() + 640.0 * (1.0 - cam.focusX()) - kCounterFromRight, cam.y() - kCounterFromCentre};
 }
 
 void Star::Fly() {

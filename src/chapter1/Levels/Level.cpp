@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/Program.h"
 #include "app/SoundManager.h"
 #include "chapter1/Game.h"
 #include "chapter1/GameObjects/JointObject.h"
@@ -9,6 +10,7 @@
 #include "chapter1/GameObjects/Precipice.h"
 #include "chapter1/GameObjects/Star.h"
 #include "chapter1/GameObjects/Water.h"
+#include "engine/art/ArtLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/display/Graphics.h"
 #include "platform/AdHelper.h"
@@ -44,9 +46,7 @@ Level::~Level() {
 }
 
 std::shared_ptr<px::LevelClip> Level::LevelArt(const std::string& mapName) {
-    if (px::ArtLibrary* art = pending::art()) return art->createLevel(mapName);
-    px::logError("chapter 1: no art library; the level " + mapName + " is empty");
-    return std::make_shared<px::LevelClip>(nullptr);
+    return app::Program::art().createLevel(mapName);
 }
 
 void Level::Build(std::shared_ptr<px::LevelClip> art) {
@@ -72,16 +72,16 @@ void Level::Build(std::shared_ptr<px::LevelClip> art) {
 
     back1 = Child("background1");
     back2 = Child("background2");
-    pending::rasterize(*back1);
-    pending::rasterize(*back2);
+    app::Program::Rasterize(*back1);
+    app::Program::Rasterize(*back2);
 
     drawDown = std::make_shared<px::Sprite>();
     clip->addChildAt(drawDown, clip->getChildIndex(back2) + 1);
     drawUp = std::make_shared<px::Sprite>();
     clip->addChild(drawUp);
 
-    camera = std::make_shared<Camera>(Camera::Subject{
-        [this] { return player->sprite->x(); }, [this] { return leftBorder; }, [this] { return frame; }});
+    cameraView_ = std::make_unique<CameraView>(*this);
+    camera = std::make_shared<Camera>(cameraView_.get());
     clip->addChild(camera);
     status = PLAY;
 }
@@ -102,8 +102,11 @@ void Level::CreateCheckPointWall(double x) {
 px::MovieClipPtr Level::Child(const std::string& name) const { return clip->child<px::MovieClip>(name); }
 
 px::MovieClipPtr Level::CreateArt(const std::string& symbol) const {
-    if (px::ArtLibrary* art = pending::art()) return art->createClip(ArtPackage(), symbol);
-    return std::make_shared<px::MovieClip>();
+    return app::Program::art().createClip(ArtPackage(), symbol);
+}
+
+const px::DisplayObject* Level::CameraView::playerSprite() const {
+    return level_.player ? level_.player->sprite.get() : nullptr;
 }
 
 bool Level::IsStarArt(const px::DisplayObject& child) const {
@@ -137,7 +140,7 @@ px::Body* Level::CreateSpriteBody(const px::MovieClipPtr& sprite, px::BodyType b
 }
 
 px::Body* Level::CreateLandBody(const px::MovieClipPtr& sprite, const GeomInfo& geomInfo) {
-    pending::rasterize(*sprite);
+    app::Program::Rasterize(*sprite);
     return CreateSpriteBody(sprite, px::BodyType::Static, {0, 0.4, 0}, false, geomInfo);
 }
 

@@ -5,7 +5,7 @@
 
 #include "chapter1/Levels/Geometry.h"
 #include "chapter1/Levels/JointParams.h"
-#include "chapter1/PendingShell.h"
+#include "Share/Camera.h"
 #include "engine/art/LevelClip.h"
 #include "engine/display/Sprite.h"
 #include "engine/physics/World.h"
@@ -20,6 +20,7 @@ class BossBox;
 class Game;
 class GameObject;
 class JointObject;
+class LiveObject;
 class Player;
 class Precipice;
 class RollBox;
@@ -27,7 +28,7 @@ class Star;
 class TaranBox;
 class Water;
 
-using Camera = pending::Camera;
+using Camera = Share::Camera;
 
 // One attempt at a level: the level's art clip, its physics world with every
 // body, joint and game object in it, the builders that turn art into bodies,
@@ -165,6 +166,9 @@ public:
     virtual bool IsStarArt(const px::DisplayObject& child) const;
     // The chapter's art package ("c4" for chapter 1).
     virtual std::string ArtPackage() const { return "c4"; }
+    // The boss of a fifteenth level, whose health the overlay shows; none
+    // elsewhere.
+    virtual const LiveObject* Boss() const { return nullptr; }
 
 protected:
     explicit Level(int id);
@@ -185,6 +189,18 @@ protected:
     virtual void MoveBackgrounds();
 
 private:
+    // What the camera reads of the level.
+    class CameraView : public Share::CameraLevel {
+    public:
+        explicit CameraView(const Level& level) : level_(level) {}
+        const px::DisplayObject* playerSprite() const override;
+        double leftBorder() const override { return level_.leftBorder; }
+        px::Rect frame() const override { return level_.frame; }
+
+    private:
+        const Level& level_;
+    };
+
     void SyncSprite(const px::Body& body, px::DisplayObject& sprite) const;
     void UpdateObjects();
     void TestRightEdge();
@@ -197,6 +213,7 @@ private:
     void HoldGamePause();
     void ReleaseGamePause();
 
+    std::unique_ptr<CameraView> cameraView_;
     std::vector<std::unique_ptr<JointObject>> jointObjects_;
     std::vector<px::DisplayObjectPtr> boundSprites_;
     std::vector<std::unique_ptr<GameObject>> objects_;
