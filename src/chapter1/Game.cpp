@@ -110,7 +110,27 @@ std::string Game::ScoreText(int score) {
     return text;
 }
 
-Game::Game() {
+Game::Chapter Game::chapterOne() {
+    Chapter c;
+    c.record = "chapter1";
+    c.createLevel = [](int n) -> std::unique_ptr<Level> {
+        const LevelFactory make = LevelClass(n);
+        if (!make) {
+            px::logError("chapter 1: level " + std::to_string(n) + " is not part of the game yet; no level is shown");
+            return nullptr;
+        }
+        return make();
+    };
+    c.createBanner = [] { return Program::art().createClip("c4", "achiAnim"); };
+    c.maxScores = &maxScores;
+    c.titles = &achievementTitles;
+    c.points = &achievementScores;
+    return c;
+}
+
+Game::Game() : Game(chapterOne()) {}
+
+Game::Game(Chapter chapter) : chapter_(std::move(chapter)) {
     setName("game");
     const nlohmann::json& record = StoredRecord();
     currentLevel_ = record.is_object() && record.contains("currentLevel") ? whole(record["currentLevel"]) : 1;
@@ -119,7 +139,7 @@ Game::Game() {
     instance_ = this;
     pauseMenu = std::make_shared<Share::PauseMenu>();
     addChild(pauseMenu);
-    gameMenu = std::make_shared<Share::GameMenu>(CreateBanner());
+    gameMenu = std::make_shared<Share::GameMenu>(chapter_.createBanner ? chapter_.createBanner() : nullptr);
     addChild(gameMenu);
     SetLevel(startLevel);
     updateId_ = addEventListener(px::EventType::EnterFrame, px::Owner(this), [this](px::Event& e) { Update(e); });
@@ -130,18 +150,7 @@ Game::Game() {
 
 Game::~Game() = default;
 
-std::unique_ptr<Level> Game::CreateLevel(int n) const {
-    const LevelFactory make = LevelClass(n);
-    if (!make) {
-        px::logError("chapter 1: level " + std::to_string(n) + " is not part of the game yet; no level is shown");
-        return nullptr;
-    }
-    return make();
-}
-
-px::MovieClipPtr Game::CreateBanner() const { return Program::art().createClip("c4", "achiAnim"); }
-
-nlohmann::json& Game::StoredRecord() const { return Program::Data()[Record()]; }
+nlohmann::json& Game::StoredRecord() const { return Program::Data()[chapter_.record]; }
 
 int Game::StoredScore(int n) const {
     const nlohmann::json& record = StoredRecord();
@@ -167,7 +176,7 @@ void Game::SetLevel(int n) {
     if (n < 1 || n > LEVELS) return;
     levelId = n;
     RemoveLevel();
-    level = CreateLevel(n);
+    level = chapter_.createLevel ? chapter_.createLevel(n) : nullptr;
     if (!level) return;
     level->gameIn = this;
     addChildAt(level->clip, 0);
@@ -236,9 +245,12 @@ void Game::CarryBallIn(const Motion& motion) {
 }
 
 void Game::CountDownLoss() {
-    if (level->delay > 0) level->delay -= Level::TIMESTEP;
-    if (level->delay < CURTAIN_LEAD) Program::Fade();
-    if (level->delay <= 0) Reset();
+    // Thirty steps of 1/30 leave a hair above 0 in floating point: the
+    // tolerance makes a delay of d seconds last exactly 30 d frames.
+    constexpr double kTolerance = 1e-9;
+    if (level->delay > kTolerance) level->delay -= Level::TIMESTEP;
+    if (level->delay < CURTAIN_LEAD - kTolerance) Program::Fade();
+    if (level->delay <= kTolerance) Reset();
 }
 
 void Game::ReadKeys() {
@@ -378,7 +390,7 @@ void Game::ShowBanner(int n) {
     banner->gotoAndPlay(1);
     if (auto name = banner->getChild<px::Container>("px4_achiv_name"))
         if (auto title = name->getChild<px::TextField>("title"))
-            title->setText(upperCase(Title(n)));
+            title->setText(upperCase((*chapter_.titles)[std::size_t(n - 1)]));
     if (auto pictogram = banner->getChild<px::MovieClip>("pictogram")) pictogram->gotoAndStop(n);
 }
 

@@ -103,25 +103,31 @@ public:
     static std::string ScoreText(int score);
 
 protected:
-    // The level of that number, built at the checkpoint reached; none when
-    // the chapter has no such level.
-    virtual std::unique_ptr<Level> CreateLevel(int n) const;
-    // The save record of the chapter ("chapter1").
-    virtual const char* Record() const { return "chapter1"; }
-    // A new achievement banner of the chapter's art.
-    virtual px::MovieClipPtr CreateBanner() const;
-    // The chapter's tables: TotalScore, LevelMedal and the titles of its own.
-    virtual int Total() const { return TotalScore(); }
-    virtual int Medal(int n) const { return LevelMedal(n); }
-    virtual const std::string& Title(int n) const { return achievementTitles[std::size_t(n - 1)]; }
-
-    // The total and the medal rule over any chapter's record and tables.
-    static int TotalScoreOf(const char* record, const std::array<int, 16>& points);
-    static int MedalOf(const char* record, int n, const std::array<int, 15>& maximum);
+    // What makes a chapter's game screen its own. The constructor needs it
+    // (it builds the first level), so a chapter hands it to the base.
+    struct Chapter {
+        const char* record;  // the save record: "chapter1"
+        // The level of that number, built at the checkpoint reached; none
+        // when the chapter has no such level.
+        std::function<std::unique_ptr<Level>(int n)> createLevel;
+        // A new achievement banner of the chapter's art.
+        std::function<px::MovieClipPtr()> createBanner;
+        const std::array<int, 15>* maxScores;
+        const std::array<std::string, 16>* titles;
+        const std::array<int, 16>* points;
+    };
+    explicit Game(Chapter chapter);
+    static Chapter chapterOne();
 
     nlohmann::json& StoredRecord() const;
     int StoredScore(int n) const;
     bool AchievementWon(int n) const;
+    int Total() const { return TotalScoreOf(chapter_.record, *chapter_.points); }
+    int Medal(int n) const { return MedalOf(chapter_.record, n, *chapter_.maxScores); }
+
+    // The total and the medal rule over any chapter's record and tables.
+    static int TotalScoreOf(const char* record, const std::array<int, 16>& points);
+    static int MedalOf(const char* record, int n, const std::array<int, 15>& maximum);
 
 private:
     struct Motion {
@@ -141,6 +147,8 @@ private:
 
     static Share::GameRef instance_;
     static int currentLevel_;
+
+    Chapter chapter_;
 
     bool paused_ = false;
     bool pauseMenuShown_ = false;

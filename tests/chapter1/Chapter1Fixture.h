@@ -33,8 +33,11 @@ inline std::string fixtures() { return std::string(PELLIX_TEST_FIXTURES) + "/cha
 // test needs after the base (view points spanning the frame are there).
 class TestLevel : public chapter1::Level {
 public:
-    TestLevel(int id, const std::string& map, const std::function<void(TestLevel&)>& build = {}) : Level(id) {
-        Build(LevelArt(map));
+    // `from` is the library holding the map (the program's own by default).
+    TestLevel(int id, const std::string& map, const std::function<void(TestLevel&)>& build = {},
+              px::ArtLibrary* from = nullptr)
+        : Level(id) {
+        Build(from ? from->createLevel(map) : LevelArt(map));
         CreateLandBody(Child("land1"), chapter1::GeomInfo::Edge(clip->points("land1")));
         camera->SetViewPoint(frame.x, 0.5, 0);
         camera->SetViewPoint(frame.right(), 0.5, 0);

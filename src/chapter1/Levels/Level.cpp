@@ -324,6 +324,8 @@ Player* Level::CreatePlayer(const px::MovieClipPtr& s) { return Adopt(std::make_
 
 Water* Level::CreateWater(const px::MovieClipPtr& s) { return Adopt(std::make_unique<Water>(s)); }
 
+Star* Level::CreateStar(const px::MovieClipPtr& s, int score) { return Adopt(std::make_unique<Star>(s, score)); }
+
 Precipice* Level::CreatePrecipice(const std::vector<std::vector<px::Point>>& geomInfo) {
     return Adopt(std::make_unique<Precipice>(this, geomInfo));
 }
@@ -414,7 +416,7 @@ void Level::CreateStars() {
             continue;
         }
         if (!OverCheckPoint(child)) continue;  // removed: the next child has moved into its place
-        if (auto art = std::dynamic_pointer_cast<px::MovieClip>(child)) Adopt(std::make_unique<Star>(art, kStarScore));
+        if (auto art = std::dynamic_pointer_cast<px::MovieClip>(child)) CreateStar(art, kStarScore);
         ++i;
     }
 }

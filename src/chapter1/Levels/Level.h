@@ -112,9 +112,10 @@ public:
                     double strength);
     void CreateBridgeRope(px::Point pointA, px::Point pointB, int count, double strength);
 
-    // --- Factories of game objects ---
-    Player* CreatePlayer(const px::MovieClipPtr& s);
-    Water* CreateWater(const px::MovieClipPtr& s);
+    // --- Factories of game objects (a later chapter builds its own kinds) ---
+    virtual Player* CreatePlayer(const px::MovieClipPtr& s);
+    virtual Water* CreateWater(const px::MovieClipPtr& s);
+    virtual Star* CreateStar(const px::MovieClipPtr& s, int score);
     // The enemies and the boss (built with their own classes). Culled
     // factories answer none for art at or left of the checkpoint reached,
     // and the art is then gone from the clip.
@@ -122,7 +123,7 @@ public:
     virtual TaranBox* CreateTaranBox(const px::MovieClipPtr& s, double x1, double x2, int startPhase = 1);
     virtual BossBox* CreateBossBox(const px::MovieClipPtr& s, double x1, double x2, int startPhase = 1);
     // A fall zone from convex polygons in level pixels.
-    Precipice* CreatePrecipice(const std::vector<std::vector<px::Point>>& geomInfo);
+    virtual Precipice* CreatePrecipice(const std::vector<std::vector<px::Point>>& geomInfo);
 
     static px::Vec2 PTV(px::Point p) { return {p.x / PTM, p.y / PTM}; }
     static px::Vec2 CTV(double x, double y) { return {x / PTM, y / PTM}; }

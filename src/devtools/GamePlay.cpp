@@ -1,0 +1,69 @@
+#include "devtools/GamePlay.h"
+
+#include <algorithm>
+
+#include "chapter1/Game.h"
+#include "chapter1/GameObjects/Player.h"
+#include "chapter1/Levels/Level.h"
+#include "engine/display/Stage.h"
+#include "engine/physics/Body.h"
+
+namespace devtools {
+
+GamePlay::GamePlay(std::shared_ptr<px::Stage> stage, int level, int checkPoint, app::ScreenFactory screen)
+    : stage_(std::move(stage)), level_(level) {
+    chapter1::Level::checkPoint = checkPoint;
+    chapter1::Game::startLevel = level;
+    app::Program::showScreen(screen ? screen : app::Program::screen<chapter1::Game>());
+}
+
+chapter1::Game* GamePlay::game() const {
+    return dynamic_cast<chapter1::Game*>(app::Program::currentScreen().get());
+}
+
+void GamePlay::holdKeys(const std::vector<int>& codes) {
+    for (int code : held_)
+        if (std::find(codes.begin(), codes.end(), code) == codes.end()) stage_->dispatchKey({code, false, false});
+    for (int code : codes)
+        if (std::find(held_.begin(), held_.end(), code) == held_.end()) stage_->dispatchKey({code, true, false});
+    held_ = codes;
+}
+
+void GamePlay::frame() { stage_->frame(); }
+
+std::optional<double> GamePlay::observe(const std::string& what) const {
+    const chapter1::Game* g = game();
+    // The game screen has moved past the walkthrough's level (or quit after
+    // the last one): the level was won.
+    const bool movedOn = !g || g->levelId > level_;
+    if (what == "status") {
+        if (movedOn) return chapter1::Level::WIN;
+        return g->level ? std::optional<double>(g->level->status) : std::nullopt;
+    }
+    if (what == "checkpoint") return chapter1::Level::checkPoint;
+    if (!g || !g->level) return std::nullopt;
+    const chapter1::Level& level = *g->level;
+    if (what == "score") return chapter1::Level::score + level.scoreBeforeCheckpoint;
+    const chapter1::Player* ball = level.player;
+    if (!ball) return std::nullopt;
+    if (what == "x") return ball->sprite->x();
+    if (what == "y") return ball->sprite->y();
+    if (what == "alive") return ball->alive ? 1 : 0;
+    if (what == "ground") return ball->condition == chapter1::LiveObject::LAND ? 1 : 0;
+    if (what == "vx" || what == "vy") {
+        if (!ball->body()) return 0.0;
+        const px::Vec2 v = ball->body()->linearVelocity();
+        return what == "vx" ? v.x : v.y;
+    }
+    const std::size_t dot = what.find('.');
+    if (dot == std::string::npos) return std::nullopt;
+    const px::DisplayObjectPtr child = level.clip->getChildByName(what.substr(0, dot));
+    if (!child) return std::nullopt;
+    const std::string field = what.substr(dot + 1);
+    if (field == "x") return child->x();
+    if (field == "y") return child->y();
+    if (field == "rotation") return child->rotation();
+    return std::nullopt;
+}
+
+} // namespace devtools

@@ -1,0 +1,43 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Program.h"
+#include "devtools/WalkthroughRunner.h"
+
+namespace px {
+class Stage;
+}
+
+namespace chapter1 {
+class Game;
+}
+
+namespace devtools {
+
+// A walkthrough's subject: a chapter's real game screen on a stage, shown
+// by Program::showScreen at the walkthrough's level and checkpoint. Keys go
+// in as the stage's key events (so through the game's Input), a frame is
+// the stage's tick. The application object must exist (Program::create).
+class GamePlay : public PlaySubject {
+public:
+    // `screen` builds the chapter's game screen; chapter 1's by default.
+    GamePlay(std::shared_ptr<px::Stage> stage, int level, int checkPoint, app::ScreenFactory screen = {});
+
+    void holdKeys(const std::vector<int>& codes) override;
+    void frame() override;
+    std::optional<double> observe(const std::string& what) const override;
+
+    // The game screen, none once it has gone (it quit after the last level).
+    chapter1::Game* game() const;
+    const std::shared_ptr<px::Stage>& stage() const { return stage_; }
+
+private:
+    std::shared_ptr<px::Stage> stage_;
+    int level_;
+    std::vector<int> held_;
+};
+
+} // namespace devtools
