@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -13,6 +14,7 @@
 #include "app/Program.h"
 #include "app/RootClasses.h"
 #include "app/SoundManager.h"
+#include "chapter1/Game.h"
 #include "engine/art/ArtLibrary.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Paths.h"
@@ -30,6 +32,17 @@
 
 namespace {
 
+// The value of --level: a level of chapter 1 that the game has.
+std::string takeLevel(const std::string& value, int& level) {
+    char* end = nullptr;
+    const long n = std::strtol(value.c_str(), &end, 10);
+    if (value.empty() || *end || n < 1 || n > chapter1::Game::LEVELS)
+        return "--level takes a level from 1 to 15, not \"" + value + "\"";
+    if (!chapter1::Game::HasLevel(int(n))) return "--level: level " + value + " is not part of the game yet";
+    level = int(n);
+    return "";
+}
+
 std::string executablePath(const char* argv0) {
     std::error_code ec;
     const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -40,6 +53,9 @@ std::string executablePath(const char* argv0) {
 
 int main(int argc, char** argv) {
     px::CommandLine commandLine;
+    int firstLevel = 0;
+    commandLine.addOption("--level", "N", "start chapter 1's game screen at level N, past the menus",
+                          [&firstLevel](const std::string& value) { return takeLevel(value, firstLevel); });
     px::LaunchOptions launch;
     switch (commandLine.parse(argc, argv, launch)) {
     case px::CommandLine::Outcome::Error:
@@ -85,6 +101,16 @@ int main(int argc, char** argv) {
     // Sets the channel and opens the start-up gate; without a server the
     // start routine (and so the main menu) runs before this returns.
     const auto entry = app::Pellix4::create(stage);
+    // With --level the game screen replaces the main menu as soon as the
+    // start routine has shown it (at once, or when the configuration arrives).
+    bool levelShown = false;
+    if (firstLevel)
+        runtime->addPump([&entry, &levelShown, firstLevel] {
+            if (levelShown || !entry->started()) return;
+            levelShown = true;
+            chapter1::Game::startLevel = firstLevel;
+            app::Program::showScreen<chapter1::Game>();
+        });
     const int exitCode = runtime->run(relay);
 
     // Everything that holds the engine's services goes before them.

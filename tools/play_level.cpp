@@ -1,0 +1,220 @@
+// Plays one level of chapter 1 on its game screen, in a window or headless:
+// with a walkthrough (tests/walkthroughs/) or with the keyboard. Prints the
+// ball's track and can write frames as PNGs for review.
+//
+//   play_level --level 1                                  # play it yourself
+//   play_level --walkthrough tests/walkthroughs/chapter1/level01.txt
+//   play_level --walkthrough FILE --headless --track --png-every 30 --png-dir /tmp/l1
+//
+// Options: --level N, --checkpoint N, --walkthrough FILE, --track,
+// --png-every N, --png-dir DIR, and the runtime's own (--headless,
+// --window WxH, --frames N ...). See docs/walkthroughs.md.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "app/ChapterLinks.h"
+#include "app/EventRelay.h"
+#include "app/Program.h"
+#include "app/RootClasses.h"
+#include "app/SoundManager.h"
+#include "chapter1/Game.h"
+#include "chapter1/GameObjects/Player.h"
+#include "chapter1/Levels/Level.h"
+#include "devtools/GamePlay.h"
+#include "devtools/Walkthrough.h"
+#include "devtools/WalkthroughRunner.h"
+#include "engine/art/ArtLibrary.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Paths.h"
+#include "engine/display/Snapshot.h"
+#include "engine/display/Stage.h"
+#include "engine/physics/Body.h"
+#include "engine/render/Renderer.h"
+#include "engine/runtime/CommandLine.h"
+#include "engine/runtime/LaunchSettings.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/sound/SoundEngine.h"
+#include "engine/tween/TweenRunner.h"
+#include "platform/AdHelper.h"
+#include "platform/AppEvents.h"
+#include "platform/DesktopPlatform.h"
+#include "platform/Qor.h"
+#include "platform/helper/QorAD.h"
+
+namespace {
+
+struct ToolOptions {
+    int level = 1;
+    int checkPoint = 0;
+    std::string walkthrough;
+    bool track = false;
+    int pngEvery = 0;
+    std::string pngDir = ".";
+};
+
+std::string wholeNumber(const std::string& value, int lo, int hi, int& out, const char* option) {
+    char* end = nullptr;
+    const long n = std::strtol(value.c_str(), &end, 10);
+    if (value.empty() || *end || n < lo || n > hi)
+        return std::string(option) + " takes a whole number from " + std::to_string(lo) + " to " + std::to_string(hi);
+    out = int(n);
+    return "";
+}
+
+std::string executablePath(const char* argv0) {
+    std::error_code ec;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string(argv0 ? argv0 : "") : self.string();
+}
+
+// The game screen driven by the runtime, one frame per step: its window
+// shows it, the keyboard reaches it, and every frame can be reported.
+class RuntimePlay : public devtools::GamePlay {
+public:
+    RuntimePlay(px::Runtime& runtime, px::FrameClient& client, std::shared_ptr<px::Stage> stage,
+                const ToolOptions& options)
+        : GamePlay(stage, options.level, options.checkPoint), runtime_(runtime), client_(client), options_(options) {}
+
+    void frame() override {
+        if (!runtime_.step(client_)) {
+            ended_ = true;
+            return;
+        }
+        ++frames_;
+        report();
+    }
+    bool ended() const { return ended_ || runtime_.ended(); }
+
+private:
+    void report() {
+        if (options_.track) {
+            const auto v = [this](const char* what) { return observe(what).value_or(0.0); };
+            std::printf("%5d x %8.1f y %7.1f vx %6.2f vy %6.2f %s checkpoint %.0f status %.0f score %.0f\n", frames_,
+                        v("x"), v("y"), v("vx"), v("vy"), v("ground") ? "ground" : "air   ", v("checkpoint"),
+                        v("status"), v("score"));
+        }
+        if (options_.pngEvery > 0 && frames_ % options_.pngEvery == 0) writePng();
+    }
+    void writePng() {
+        px::Renderer* renderer = runtime_.renderer();
+        if (!renderer) return;
+        const px::Image image = px::drawToImage(*stage(), *renderer, app::Program::WIDTH, app::Program::HEIGHT, {},
+                                                {0, 0, 0, 255});
+        char name[32];
+        std::snprintf(name, sizeof name, "/frame-%05d.png", frames_);
+        px::savePng(image, options_.pngDir + name);
+    }
+
+    px::Runtime& runtime_;
+    px::FrameClient& client_;
+    const ToolOptions& options_;
+    int frames_ = 0;
+    bool ended_ = false;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    ToolOptions tool;
+    std::optional<devtools::Walkthrough> walkthrough;
+    px::CommandLine commandLine;
+    commandLine.addOption("--level", "N", "the level to play (1 to 15)",
+                          [&](const std::string& v) { return wholeNumber(v, 1, 15, tool.level, "--level"); });
+    commandLine.addOption("--checkpoint", "N", "the checkpoint to start at", [&](const std::string& v) {
+        return wholeNumber(v, 0, 99, tool.checkPoint, "--checkpoint");
+    });
+    commandLine.addOption("--walkthrough", "FILE", "replay a walkthrough (it names its level and checkpoint)",
+                          [&](const std::string& v) {
+                              std::string error;
+                              walkthrough = devtools::Walkthrough::load(v, error);
+                              return walkthrough ? std::string() : error;
+                          });
+    commandLine.addOption("--track", "", "print the ball's track every frame", [&](const std::string&) {
+        tool.track = true;
+        return std::string();
+    });
+    commandLine.addOption("--png-every", "N", "write every Nth frame as a PNG", [&](const std::string& v) {
+        return wholeNumber(v, 1, 100000, tool.pngEvery, "--png-every");
+    });
+    commandLine.addOption("--png-dir", "DIR", "where the PNG frames go (default: here)", [&](const std::string& v) {
+        tool.pngDir = v;
+        return std::string();
+    });
+    px::LaunchOptions launch;
+    switch (commandLine.parse(argc, argv, launch)) {
+    case px::CommandLine::Outcome::Error: return px::CommandLine::kUsageExitCode;
+    case px::CommandLine::Outcome::Help: std::fputs(commandLine.helpText("play_level").c_str(), stdout); return 0;
+    case px::CommandLine::Outcome::Run: break;
+    }
+    if (walkthrough) {
+        tool.level = walkthrough->level;
+        tool.checkPoint = walkthrough->checkpoint;
+    }
+    if (!chapter1::Game::HasLevel(tool.level)) {
+        std::fprintf(stderr, "play_level: level %d is not part of the game yet\n", tool.level);
+        return 2;
+    }
+    std::error_code ec;
+    if (tool.pngEvery > 0) std::filesystem::create_directories(tool.pngDir, ec);
+
+    const px::Settings settings = px::loadLaunchSettings({}, launch, environ);
+    const px::Paths paths = px::Paths::resolve(settings, executablePath(argv[0]));
+    // Played here, nothing is saved into the player's own progress.
+    const std::string dataDir = (std::filesystem::temp_directory_path() / "pellix4-play-level").string();
+    std::filesystem::remove_all(dataDir, ec);
+
+    auto runtime = px::Runtime::create(launch.runtime);
+    if (!runtime) return 1;
+    px::SystemClock clock;
+    px::SoundEngine sound;
+    px::TweenRunner tweens(clock);
+    app::SoundManager::configure(&sound, &tweens, paths.assetsDir);
+    px::ArtLibrary art(paths.assetsDir);
+    app::registerRootClasses(art.classes());
+    app::linkChapters(art.classes());
+    app::Program::configure({&art, runtime.get(), &tweens, dataDir});
+
+    const auto stage = px::Stage::create();
+    stage->setColor({0, 0, 0, 255});
+    const auto root = std::make_shared<px::Container>();
+    stage->addChild(root);
+    platform::AppEvents events;
+    platform::DesktopPlatform desktop(settings, paths, runtime.get(), &events,
+                                      [&sound](double volume) { sound.setGlobalVolume(volume); });
+    runtime->addPump([&] {
+        sound.pump();
+        tweens.update();
+        desktop.pump();
+        platform::QorAD::pump();
+    });
+    app::EventRelay relay(stage, events, runtime.get());
+    platform::Qor::attach(desktop.services());
+    app::Program::create(root, stage);
+
+    RuntimePlay play(*runtime, relay, stage, tool);
+    int exitCode = 0;
+    if (walkthrough) {
+        const auto result = devtools::WalkthroughRunner::run(*walkthrough, play);
+        std::printf("%s: %s\n", walkthrough->name.c_str(), result.message.c_str());
+        exitCode = result.ok ? 0 : 1;
+    } else {
+        while (!play.ended()) play.frame();
+        const chapter1::Game* game = play.game();
+        std::printf("played %ld frames; %s\n", runtime->framesRun(),
+                    game ? ("on level " + std::to_string(game->levelId)).c_str() : "the game screen has quit");
+    }
+
+    stage->removeChildren();
+    app::Program::reset();
+    platform::AdHelper::reset();
+    platform::QorAD::reset();
+    platform::Qor::detach();
+    app::SoundManager::reset();
+    return exitCode;
+}
