@@ -155,3 +155,15 @@ TEST_F(Level01, NoAttemptStartsLost) {
         EXPECT_FALSE(log.contains("first frame"));
     }
 }
+
+TEST_F(Level01, TheViewKeepsInsideTheFrameFromEdgeToEdge) {
+    Level_01 level;
+    run(level, 1);
+    // The ball starts left of the first view point's reach: the frame's left edge shows at the screen's.
+    EXPECT_NEAR(level.clip->x() + level.frame.left(), 0, 1e-6);
+    EXPECT_NEAR(level.clip->y(), 240 - 283, 1e-6);
+    level.player->body()->setTransform(Level::CTV(1700, 100), 0);
+    run(level, 1);
+    EXPECT_NEAR(level.clip->x() + level.frame.right(), 640, 1e-6);
+    EXPECT_NEAR(level.clip->y(), 240 - 105, 1e-6);
+}
