@@ -22,6 +22,10 @@ bool compare(double a, Walkthrough::Op op, double b) {
 std::string describeState(const PlaySubject& s) {
     char buf[160];
     const auto v = [&](const char* what) { return s.observe(what).value_or(NAN); };
+    if (!s.observe("x")) {
+        std::snprintf(buf, sizeof buf, "no ball in play, status %.0f", v("status"));
+        return buf;
+    }
     std::snprintf(buf, sizeof buf, "ball at x %.1f y %.1f moving %.2f %.2f m/s, checkpoint %.0f, status %.0f",
                   v("x"), v("y"), v("vx"), v("vy"), v("checkpoint"), v("status"));
     return buf;
