@@ -21,11 +21,13 @@ class GameScreen : public ch1test::GameTest {
 protected:
     std::string scoreField(Game& g) { return g.gameMenu->getChild<px::TextField>("scoreField")->text(); }
     // Frames until the level object is replaced (a rebuild or the next level).
+    // A freed level's memory may be reused by the next one at once, so the old
+    // level is recognised by its clip, held here so its address stays taken.
     int framesUntilRebuilt(Game& g, int limit = 200) {
-        const Level* before = g.level.get();
+        const auto before = g.level->clip;
         for (int n = 1; n <= limit; ++n) {
             frames(1);
-            if (g.level.get() != before) return n;
+            if (!g.level || g.level->clip != before) return n;
         }
         return -1;
     }
@@ -203,9 +205,9 @@ TEST_F(GameScreen, ALostLevelWaitsItsDelayStartsTheCurtainAndRebuildsKeepingTheB
         frames(2);
         (g.level->player->*c.die)();
         int curtainAt = -1;
-        const Level* lost = g.level.get();
+        const auto lost = g.level->clip;  // held, so a rebuilt level cannot take its address
         int n = 0;
-        while (g.level.get() == lost && n < 100) {
+        while (g.level && g.level->clip == lost && n < 100) {
             frames(1);
             ++n;
             if (curtainAt < 0 && app::Program::curtain()->isPlaying()) curtainAt = n;
@@ -310,11 +312,11 @@ TEST_F(GameScreen, PIsOneTogglePerPressAndPausingShowsTheBlurredLevel) {
 TEST_F(GameScreen, RWhilePausedUnpausesAndRebuildsOncePerPress) {
     Game& g = start(3);
     g.Pause();
-    const Level* before = g.level.get();
+    const auto before = g.level->clip;
     press(82);
     frames(4);
     EXPECT_FALSE(g.pause());
-    EXPECT_NE(g.level.get(), before);
+    EXPECT_NE(g.level->clip, before);
     EXPECT_EQ(timesHeard("UnPause"), 1);
     EXPECT_EQ(timesHeard("Reset"), 1);
     release(82);
