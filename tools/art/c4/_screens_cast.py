@@ -23,21 +23,20 @@ MEADOW = k.CHAPTERS[1]
 # The cast: the game's characters' own parts (ball.py, boxes.py) placed larger
 
 
-def parts(symbols, scale=1.0, mirror=False):
+def parts(symbols, scale=1.0):
     """Items showing the given part symbols (names or use() items) about the
-    character's centre, `scale` times larger, mirrored left to right on request."""
+    character's centre, `scale` times larger."""
     out = []
-    flip = -1 if mirror else 1
     for p in symbols:
         it = k.use(p) if isinstance(p, str) else dict(p)
         s = it.pop("scale", 1)
         sx, sy = it.pop("scaleX", s), it.pop("scaleY", s)
-        x, y = it.pop("x", 0) * scale * flip, it.pop("y", 0) * scale
+        x, y = it.pop("x", 0) * scale, it.pop("y", 0) * scale
         if x:
             it["x"] = k.num(x)
         if y:
             it["y"] = k.num(y)
-        it["scaleX"] = k.num(sx * scale * flip)
+        it["scaleX"] = k.num(sx * scale)
         it["scaleY"] = k.num(sy * scale)
         out.append(it)
     return out

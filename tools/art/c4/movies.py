@@ -67,10 +67,8 @@ def add_cast(pkg):
     for i, tone in enumerate(cast.FRIENDS, 1):
         pkg.shape("MvFriendBody%d" % i, *cast.ball_body(FRIEND_R, tone))
         for mood in ("joy", "scared"):
-            # Friends look back at the hero, on their left.
             pkg.add("MvFriend%d_%s" % (i, mood),
-                    k.still(k.use("MvFriendBody%d" % i),
-                            *cast.parts(faces[mood] + ["ball_cheeks"], FRIEND_R / 20, mirror=True)))
+                    k.still(k.use("MvFriendBody%d" % i), *cast.parts(faces[mood] + ["ball_cheeks"], FRIEND_R / 20)))
     box_faces = {
         "angry": ["box_whites_angry", k.use("box_pupils_small", y=0.4), "box_brows_angry", "box_mouth_teeth",
                   "box_cheeks_angry"],
