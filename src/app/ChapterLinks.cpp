@@ -1,16 +1,19 @@
 #include "app/ChapterLinks.h"
 
 #include "Share/MM.h"
+#include "app/Program.h"
+#include "chapter1/LevelSelector.h"
+#include "chapter1/achiAnim.h"
 #include "engine/art/ArtLibrary.h"
 
 namespace app {
 
 void linkChapters(px::ClassRegistry& artClasses) {
-    // Each chapter adds its lines here as it is built, for example:
-    //     artClasses.add<chapter1::AchiAnim>("achiAnim");
-    //     Share::MM::SetLevelSelector(1, Program::screen<chapter1::LevelSelector>());
-    // Until then its chapter button says on stderr that it opens nothing.
-    (void)artClasses;
+    // Chapter 1: its banner wherever the art places class achiAnim, and its selector.
+    artClasses.add<chapter1::achiAnim>("achiAnim");
+    Share::MM::SetLevelSelector(1, Program::screen<chapter1::LevelSelector>());
+    // Each later chapter adds its lines here as it is built; until then its
+    // chapter button says on stderr that it opens nothing.
 }
 
 } // namespace app

@@ -23,7 +23,7 @@ TEST_F(Screens, BadgesShowWonAchievementsAndLockTheRest) {
     entries[15] = false;
     record()["achievements"] = entries;
     auto screen = show<Achievements>();
-    frames(1);
+    tick(1);
     for (int n = 1; n <= 16; ++n) {
         const bool won = n == 1 || n == 9 || n == 13;
         EXPECT_EQ(badge(*screen, n)->currentFrame(), won ? n : Achievements::LOCKED_FRAME) << "badge " << n;
@@ -32,7 +32,7 @@ TEST_F(Screens, BadgesShowWonAchievementsAndLockTheRest) {
 
 TEST_F(Screens, HoveringABadgeShowsItsTitleDescriptionAndPointsInCapitals) {
     auto screen = show<Achievements>();
-    frames(1);
+    tick(1);
     auto description = screen->getChild<px::TextField>("description");
     ASSERT_TRUE(description);
     EXPECT_EQ(description->text(), "");

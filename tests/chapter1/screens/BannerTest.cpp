@@ -7,25 +7,11 @@ using screens_test::Screens;
 
 namespace {
 
-// A game screen that counts what the banner asks of it.
-class CountingGame final : public px::Sprite, public Share::IGame {
-public:
-    bool pause() const override { return false; }
-    void Pause() override {}
-    void Quit() override { app::Program::GAME = nullptr; }
-    void Reset() override {}
-    void CheckDiamondCupAchievement() override { ++checks; }
-    bool WinLevel() override { return false; }
-    int checks = 0;
-};
-
 class Banner : public Screens {
 protected:
     // A game screen with its overlay, as a chapter's game screen builds them.
     void openGame() {
-        game = std::make_shared<CountingGame>();
-        app::Program::GAME = game.get();
-        app::Bridge::Game = game.get();
+        game = std::make_shared<shelltest::FakeGame>();
         banner = std::dynamic_pointer_cast<achiAnim>(app::Program::art().createClip("c4", "achiAnim"));
         ASSERT_TRUE(banner) << "the art builds the banner class";
         menu = std::make_shared<Share::GameMenu>(banner);
@@ -36,12 +22,12 @@ protected:
     int ticksUntil(int frame, int limit = 400) {
         int n = 0;
         while (banner->currentFrame() != frame && n < limit) {
-            frames(1);
+            tick(1);
             ++n;
         }
         return n;
     }
-    std::shared_ptr<CountingGame> game;
+    std::shared_ptr<shelltest::FakeGame> game;
     std::shared_ptr<achiAnim> banner;
     std::shared_ptr<Share::GameMenu> menu;
 };
@@ -51,21 +37,21 @@ protected:
 TEST_F(Banner, ANewGameScreensBannerRunsOutUnseenAndChecksTheDiamondCupOnce) {
     openGame();
     EXPECT_EQ(banner->currentFrame(), achiAnim::LAST_FRAME - 2);
-    frames(1);
-    EXPECT_EQ(game->checks, 0);
-    frames(2);
+    tick(1);
+    EXPECT_EQ(game->diamondChecks, 0);
+    tick(2);
     EXPECT_EQ(banner->currentFrame(), achiAnim::LAST_FRAME);
-    EXPECT_EQ(game->checks, 1);
+    EXPECT_EQ(game->diamondChecks, 1);
     EXPECT_FALSE(banner->getChildByName("pictogram")->visible());
     // Unseen: beyond the view's right edge all along.
     EXPECT_GE(banner->getBounds(stage.get()).x, 640);
-    frames(60);
-    EXPECT_EQ(game->checks, 1) << "it stops on its last frame";
+    tick(60);
+    EXPECT_EQ(game->diamondChecks, 1) << "it stops on its last frame";
 }
 
 TEST_F(Banner, AnAwardHoldsThreeSecondsOfFramesAtFrame15AlsoWhilePaused) {
     openGame();
-    frames(3);
+    tick(3);
     banner->gotoAndPlay(1);
     EXPECT_TRUE(banner->getChildByName("pictogram")->visible());
     ticksUntil(achiAnim::HOLD_FRAME);
@@ -78,15 +64,15 @@ TEST_F(Banner, AnAwardHoldsThreeSecondsOfFramesAtFrame15AlsoWhilePaused) {
     EXPECT_GE(held, 90);
     EXPECT_LE(held, 92);
     ticksUntil(achiAnim::LAST_FRAME);
-    EXPECT_EQ(game->checks, 2);
+    EXPECT_EQ(game->diamondChecks, 2);
 }
 
 TEST_F(Banner, ASecondAwardDuringTheHoldRestartsIt) {
     openGame();
-    frames(3);
+    tick(3);
     banner->gotoAndPlay(1);
     ticksUntil(achiAnim::HOLD_FRAME);
-    frames(45);
+    tick(45);
     banner->gotoAndPlay(1);
     ticksUntil(achiAnim::HOLD_FRAME);
     const int held = ticksUntil(achiAnim::HOLD_FRAME + 1);
@@ -96,14 +82,14 @@ TEST_F(Banner, ASecondAwardDuringTheHoldRestartsIt) {
 
 TEST_F(Banner, LastFrameAfterQuitReachesNoGameScreen) {
     openGame();
-    frames(3);
-    const int before = game->checks;
+    tick(3);
+    const int before = game->diamondChecks;
     banner->gotoAndPlay(1);
     ticksUntil(achiAnim::HOLD_FRAME);
     game->Quit();  // Bridge::Game still names it
     ticksUntil(achiAnim::LAST_FRAME);
     EXPECT_EQ(banner->currentFrame(), achiAnim::LAST_FRAME);
-    EXPECT_EQ(game->checks, before);
+    EXPECT_EQ(game->diamondChecks, before);
 
     // Nor one that is gone.
     banner->gotoAndPlay(20);
@@ -113,6 +99,6 @@ TEST_F(Banner, LastFrameAfterQuitReachesNoGameScreen) {
     menu->removeChild(banner);
     root->addChild(orphan);
     game.reset();
-    frames(10);
+    tick(10);
     EXPECT_EQ(orphan->currentFrame(), achiAnim::LAST_FRAME);
 }

@@ -53,7 +53,7 @@ TEST_F(Screens, SelectorLocksAboveTheCurrentLevelAndShowsMedalsOfWonLevels) {
         record()["scores"] = c.scores;
         auto selector = show<LevelSelector>();
         ASSERT_TRUE(selector);
-        frames(1);
+        tick(1);
         for (int n = 1; n <= 15; ++n) {
             auto b = button(*selector, n);
             const int expected = c.shown[std::size_t(n - 1)];
@@ -68,7 +68,7 @@ TEST_F(Screens, SelectorLocksAboveTheCurrentLevelAndShowsMedalsOfWonLevels) {
 TEST_F(Screens, OpenLevelStartsTheIntroUntilItWasSeenThenTheGame) {
     record()["currentLevel"] = 4;
     auto selector = show<LevelSelector>();
-    frames(1);
+    tick(1);
     click(*button(*selector, 3));
     EXPECT_EQ(chapter1::Game::startLevel, 3);
     EXPECT_TRUE(current<chapter1::IntroMC>());
@@ -76,7 +76,7 @@ TEST_F(Screens, OpenLevelStartsTheIntroUntilItWasSeenThenTheGame) {
 
     app::Program::Data()["intro"] = true;
     selector = show<LevelSelector>();
-    frames(30);  // the curtain has run
+    tick(30);  // the curtain has run
     click(*button(*selector, 2));
     EXPECT_EQ(chapter1::Game::startLevel, 2);
     EXPECT_TRUE(current<chapter1::Game>());
@@ -85,7 +85,7 @@ TEST_F(Screens, OpenLevelStartsTheIntroUntilItWasSeenThenTheGame) {
 TEST_F(Screens, LockedLevelIgnoresClicks) {
     chapter1::Game::startLevel = 1;
     auto selector = show<LevelSelector>();
-    frames(1);
+    tick(1);
     click(*button(*selector, 2));
     EXPECT_EQ(current<LevelSelector>(), selector);
     EXPECT_EQ(chapter1::Game::startLevel, 1);
@@ -93,22 +93,22 @@ TEST_F(Screens, LockedLevelIgnoresClicks) {
 
 TEST_F(Screens, SelectorLeadsToTheAchievementsAndTheMainMenuAndBack) {
     auto selector = show<LevelSelector>();
-    frames(1);
+    tick(1);
     click(*selector->getChildByName("achievements"));
     auto achievements = current<chapter1::Achievements>();
     ASSERT_TRUE(achievements);
-    frames(30);
+    tick(30);
     click(*achievements->getChildByName("backAch"));
     selector = current<LevelSelector>();
     ASSERT_TRUE(selector);
-    frames(30);
+    tick(30);
     click(*selector->getChildByName("backSel"));
     EXPECT_TRUE(current<Share::MM>());
 }
 
 TEST_F(Screens, MainMenuChapterOneButtonOpensTheSelectorWithItsMusic) {
     auto menu = show<Share::MM>();
-    frames(1);
+    tick(1);
     click(*menu->getChildByName("c1"));
     EXPECT_TRUE(current<LevelSelector>());
     ASSERT_TRUE(app::SoundManager::getInstance().nowPlaying);

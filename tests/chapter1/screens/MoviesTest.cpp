@@ -23,19 +23,19 @@ TEST_F(Screens, IntroPlaysAt24AndMarksItselfSeenOnlyAtItsLastFrame) {
     auto intro = show<IntroMC>();
     EXPECT_EQ(intro->x(), 320);
     EXPECT_EQ(intro->y(), 240);
-    frames(1);
+    tick(1);
     EXPECT_EQ(intro->currentFrame(), 1);
     EXPECT_EQ(host.fps, 24);
 
-    frames(IntroMC::LAST_FRAME - 2);
+    tick(IntroMC::LAST_FRAME - 2);
     ASSERT_EQ(intro->currentFrame(), IntroMC::LAST_FRAME - 1);
     EXPECT_EQ(current<IntroMC>(), intro);
     EXPECT_FALSE(app::Program::DataFlag("intro"));
-    EXPECT_EQ(storeOnDisk()["intro"], false);
+    EXPECT_EQ(readStore()["intro"], false);
 
-    frames(1);  // the last frame
+    tick(1);  // the last frame
     EXPECT_TRUE(app::Program::DataFlag("intro"));
-    EXPECT_EQ(storeOnDisk()["intro"], true) << "flushed at once";
+    EXPECT_EQ(readStore()["intro"], true) << "flushed at once";
     EXPECT_EQ(host.fps, 30);
     EXPECT_EQ(playing(), "none");
     auto game = current<chapter1::Game>();
@@ -46,11 +46,11 @@ TEST_F(Screens, IntroPlaysAt24AndMarksItselfSeenOnlyAtItsLastFrame) {
 
 TEST_F(Screens, IntroLeftBeforeItsEndPlaysAgainNextTime) {
     show<IntroMC>();
-    frames(IntroMC::LAST_FRAME - 1);
+    tick(IntroMC::LAST_FRAME - 1);
     app::Program::showScreen<Share::MM>();  // the player leaves before the end
-    frames(5);
+    tick(5);
     EXPECT_FALSE(app::Program::DataFlag("intro"));
-    EXPECT_EQ(storeOnDisk()["intro"], false);
+    EXPECT_EQ(readStore()["intro"], false);
 }
 
 TEST_F(Screens, FinalMovieOpensChapterTwoAtOnceThenHoldsAndReturnsToTheSelector) {
@@ -58,16 +58,16 @@ TEST_F(Screens, FinalMovieOpensChapterTwoAtOnceThenHoldsAndReturnsToTheSelector)
     host.fps = 24;
     auto movie = show<FinalMovie>();
     EXPECT_TRUE(app::Program::DataFlag("l1"));
-    EXPECT_EQ(storeOnDisk()["l1"], true) << "before the first frame";
+    EXPECT_EQ(readStore()["l1"], true) << "before the first frame";
 
-    frames(1);
+    tick(1);
     EXPECT_EQ(host.fps, 30);
-    frames(FinalMovie::MUSIC_FRAME - 2);
+    tick(FinalMovie::MUSIC_FRAME - 2);
     EXPECT_EQ(playing(), "Boss");
-    frames(1);
+    tick(1);
     EXPECT_EQ(playing(), "FinalAnimation");
 
-    frames(FinalMovie::LAST_FRAME - FinalMovie::MUSIC_FRAME);
+    tick(FinalMovie::LAST_FRAME - FinalMovie::MUSIC_FRAME);
     ASSERT_EQ(movie->currentFrame(), FinalMovie::LAST_FRAME);
     EXPECT_GT(movie->timer, 2.9);
 
@@ -78,7 +78,7 @@ TEST_F(Screens, FinalMovieOpensChapterTwoAtOnceThenHoldsAndReturnsToTheSelector)
         if (movie->timer > 0.35) {
             EXPECT_FALSE(app::Program::curtain()->isPlaying()) << "frame " << held;
         }
-        frames(1);
+        tick(1);
         ++held;
     }
     EXPECT_GE(held, 90);

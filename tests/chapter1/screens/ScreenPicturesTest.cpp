@@ -32,14 +32,13 @@ std::string describe(px::Color c) {
 class Pictures : public Screens {
 protected:
     void SetUp() override {
-        host.drawer = px::Renderer::offscreen(640, 480);
-        ASSERT_TRUE(host.drawer);
         Screens::SetUp();
+        ASSERT_TRUE(host.renderer());
         std::filesystem::create_directories("screens-png");
     }
     px::Image snap(const std::string& name) {
-        stage->render(*host.drawer);
-        px::Image img = host.drawer->readPixels();
+        stage->render(*host.renderer());
+        px::Image img = host.renderer()->readPixels();
         EXPECT_TRUE(px::savePng(img, "screens-png/" + name + ".png"));
         return img;
     }
@@ -47,7 +46,7 @@ protected:
     px::Image movieFrame(const std::string& symbol, int frame, const std::string& name) {
         auto movie = art->createClip("c4", symbol);
         movie->gotoAndStop(frame);
-        px::Image img = px::drawToImage(*movie, *host.drawer, 640, 480, px::Matrix::translation(320, 240),
+        px::Image img = px::drawToImage(*movie, *host.renderer(), 640, 480, px::Matrix::translation(320, 240),
                                         {0, 0, 0, 255});
         EXPECT_TRUE(px::savePng(img, "screens-png/" + name + ".png"));
         return img;
@@ -67,7 +66,7 @@ TEST_F(Pictures, SelectorShowsOpenButtonsMedalsAndLocks) {
     record()["currentLevel"] = 5;
     record()["scores"] = {500, 600, 600, 100};  // of 500, 800, 1100, 900: gold, silver, bronze, none
     auto selector = show<chapter1::LevelSelector>();
-    frames(1);
+    tick(1);
     const px::Image img = snap("selector");
     const auto button = [&](int n) { return selector->getChildByName("btn_" + std::to_string(n)); };
     for (int n : {1, 4, 5}) EXPECT_PIXEL(orange, img, at(*button(n), -26, 10));
@@ -87,7 +86,7 @@ TEST_F(Pictures, AchievementsScreenShowsWonAndLockedBadgesAndTheDescription) {
     for (int n = 1; n <= 16; ++n) entries.push_back(n % 3 == 1 ? nlohmann::json(true) : nlohmann::json(0));
     record()["achievements"] = entries;
     auto screen = show<chapter1::Achievements>();
-    frames(1);
+    tick(1);
     moveTo(centreOf(*screen->getChildByName("btn_2")));
     const px::Image img = snap("achievements");
     for (int n = 1; n <= 16; ++n) {
@@ -136,12 +135,12 @@ TEST_F(Pictures, FinalMovieTellsItsStoryInPictures) {
 TEST_F(Pictures, BannerShowsTheAwardOverTheGame) {
     auto menu = std::make_shared<Share::GameMenu>(art->createClip("c4", "achiAnim"));
     root->addChild(menu);
-    frames(3);
+    tick(3);
     auto banner = menu->achShow;
     banner->getChild<px::MovieClip>("px4_achiv_name")->getChild<px::TextField>("title")->setText("DEAD LOOP");
     banner->getChild<px::MovieClip>("pictogram")->gotoAndStop(6);
     banner->gotoAndPlay(1);
-    for (int i = 0; i < 20 && banner->currentFrame() != chapter1::achiAnim::HOLD_FRAME; ++i) frames(1);
+    for (int i = 0; i < 20 && banner->currentFrame() != chapter1::achiAnim::HOLD_FRAME; ++i) tick(1);
     const px::Image img = snap("banner");
     const px::Rect b = banner->getBounds(stage.get());
     EXPECT_PIXEL(cream, img, px::Point(b.x + b.width - 20, b.y + b.height / 2));
