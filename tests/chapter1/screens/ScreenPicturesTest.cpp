@@ -133,6 +133,7 @@ TEST_F(Pictures, FinalMovieTellsItsStoryInPictures) {
 }
 
 TEST_F(Pictures, BannerShowsTheAwardOverTheGame) {
+    root->addChild(art->create("c4", "ScrMeadow"));  // something to show it over
     auto menu = std::make_shared<Share::GameMenu>(art->createClip("c4", "achiAnim"));
     root->addChild(menu);
     tick(3);
