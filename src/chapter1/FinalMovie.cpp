@@ -2,21 +2,13 @@
 
 #include "app/SoundManager.h"
 #include "chapter1/LevelSelector.h"
+#include "chapter1/MovieFrameRate.h"
 #include "engine/art/ArtLibrary.h"
-#include "engine/core/Host.h"
 
 namespace chapter1 {
 
 using app::Program;
 using app::SoundManager;
-
-namespace {
-
-void setFrameRate(double fps) {
-    if (px::Host* host = Program::host()) host->setFrameRate(fps);
-}
-
-} // namespace
 
 FinalMovie::Chapter FinalMovie::chapterOne() {
     return {"c4", "l1", Program::screen<LevelSelector>()};
@@ -40,7 +32,7 @@ FinalMovie::FinalMovie(Chapter chapter)
 }
 
 void FinalMovie::begin() {
-    setFrameRate(FRAME_RATE);
+    setMovieFrameRate(FRAME_RATE);
     SoundManager::getInstance().FadeOutMusic(BOSS_MUSIC_FADE_SECONDS);
 }
 
@@ -50,7 +42,7 @@ void FinalMovie::startMusic() {
 
 void FinalMovie::startHold() {
     stop();
-    setFrameRate(FRAME_RATE);
+    setMovieFrameRate(FRAME_RATE);
     timer = HOLD_SECONDS;
     SoundManager::getInstance().FadeOutMusic(HOLD_SECONDS);
     if (updateId_ == 0)

@@ -3,21 +3,13 @@
 #include "app/Program.h"
 #include "app/SoundManager.h"
 #include "chapter1/Game.h"
+#include "chapter1/MovieFrameRate.h"
 #include "engine/art/ArtLibrary.h"
-#include "engine/core/Host.h"
 
 namespace chapter1 {
 
 using app::Program;
 using app::SoundManager;
-
-namespace {
-
-void setFrameRate(double fps) {
-    if (px::Host* host = Program::host()) host->setFrameRate(fps);
-}
-
-} // namespace
 
 IntroMC::IntroMC() : MovieClip(Program::art().symbol("c4", "aIntroMC").timeline()) {
     // The movie's art is drawn about its centre.
@@ -28,7 +20,7 @@ IntroMC::IntroMC() : MovieClip(Program::art().symbol("c4", "aIntroMC").timeline(
 }
 
 void IntroMC::slowDown() {
-    setFrameRate(FRAME_RATE);
+    setMovieFrameRate(FRAME_RATE);
 }
 
 void IntroMC::fadeMusic() {
@@ -41,7 +33,7 @@ void IntroMC::finish() {
     Program::Data()["intro"] = true;
     Program::Save();
     SoundManager::getInstance().StopMusic();
-    setFrameRate(GAME_FRAME_RATE);
+    setMovieFrameRate(GAME_FRAME_RATE);
     Program::FadeOut();
     Program::showScreen<Game>();
 }
