@@ -2,6 +2,8 @@
 
 #include "Share/MM.h"
 #include "app/Program.h"
+#include "chapter1/FinalMovie.h"
+#include "chapter1/Game.h"
 #include "chapter1/LevelSelector.h"
 #include "chapter1/achiAnim.h"
 #include "engine/art/ArtLibrary.h"
@@ -9,9 +11,11 @@
 namespace app {
 
 void linkChapters(px::ClassRegistry& artClasses) {
-    // Chapter 1: its banner wherever the art places class achiAnim, and its selector.
+    // Chapter 1: its banner wherever the art places class achiAnim, its selector, and
+    // its final movie after level 15.
     artClasses.add<chapter1::achiAnim>("achiAnim");
     Share::MM::SetLevelSelector(1, Program::screen<chapter1::LevelSelector>());
+    chapter1::Game::finalMovie = Program::screen<chapter1::FinalMovie>();
     // Each later chapter adds its lines here as it is built; until then its
     // chapter button says on stderr that it opens nothing.
 }

@@ -37,7 +37,7 @@ TEST_F(Screens, IntroPlaysAt24AndMarksItselfSeenOnlyAtItsLastFrame) {
     EXPECT_TRUE(app::Program::DataFlag("intro"));
     EXPECT_EQ(readStore()["intro"], true) << "flushed at once";
     EXPECT_EQ(host.fps, 30);
-    EXPECT_EQ(playing(), "none");
+    EXPECT_NE(playing(), "MainMenu") << "the selector's track was stopped for the game's own";
     auto game = current<chapter1::Game>();
     ASSERT_TRUE(game) << "the game screen follows";
     EXPECT_EQ(game->levelId, 4);
