@@ -1,5 +1,6 @@
 #include "engine/physics/Body.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -131,6 +132,36 @@ std::vector<Fixture*> Body::addEdgeLoop(const std::vector<Vec2>& localPoints, co
     if (degenerate > 0)
         logError("physics: edge loop had " + std::to_string(degenerate) + " zero-length segments; skipped them");
     return made;
+}
+
+Fixture* Body::addEdge(Vec2 localFrom, Vec2 localTo, const FixtureDef& def) {
+    if (!usable("add an edge")) return nullptr;
+    if (!fits(localFrom) || !fits(localTo) || (localTo - localFrom).length() < kWeldDistance) {
+        logError("physics: edge without length or with a non-finite end skipped");
+        return nullptr;
+    }
+    auto fixture = std::unique_ptr<Fixture>(new Fixture(*this, FixtureKind::Edge, checkedMaterial(def)));
+    b2EdgeShape shape;
+    shape.SetTwoSided(toB2(localFrom), toB2(localTo));
+    const b2FixtureDef fd = engineDef(fixture->def_, shape, fixture.get());
+    fixture->pieces_.push_back(b2_->CreateFixture(&fd));
+    return adoptFixture(std::move(fixture));
+}
+
+void Body::destroyFixture(Fixture* fixture) {
+    if (!fixture) return;
+    if (fixture->body_ != this) {
+        logError("physics: a fixture of another body cannot be destroyed here; ignored");
+        return;
+    }
+    const auto owned = std::find_if(ownedFixtures_.begin(), ownedFixtures_.end(),
+                                    [fixture](const std::unique_ptr<Fixture>& f) { return f.get() == fixture; });
+    if (owned == ownedFixtures_.end() || !usable("destroy a fixture")) return;
+    for (b2Fixture* piece : fixture->pieces_) b2_->DestroyFixture(piece);
+    fixture->forgetPieces();
+    std::erase(fixtureOrder_, fixture);
+    world_->fixturesToFree_.push_back(std::move(*owned));
+    ownedFixtures_.erase(owned);
 }
 
 void Body::setType(BodyType type) {

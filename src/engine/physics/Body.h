@@ -35,6 +35,13 @@ public:
     Fixture* addPolygon(const std::vector<Vec2>& localPoints, const FixtureDef& def);
     Fixture* addCircle(Vec2 localCentre, double radius, const FixtureDef& def);
     std::vector<Fixture*> addEdgeLoop(const std::vector<Vec2>& localPoints, const FixtureDef& def);
+    // One two-sided segment; none, after one line on stderr, when its ends
+    // lie within the weld distance of each other.
+    Fixture* addEdge(Vec2 localFrom, Vec2 localTo, const FixtureDef& def);
+    // Takes the fixture off the body at once, with its contacts. The object
+    // stays readable but inert until the world's next step frees it, so a
+    // contact copy naming it stays safe for the rest of the frame.
+    void destroyFixture(Fixture* fixture);
     // Newest first, as the engine lists them.
     const std::vector<Fixture*>& fixtures() const { return fixtureOrder_; }
     Fixture* firstFixture() const { return fixtureOrder_.empty() ? nullptr : fixtureOrder_.front(); }

@@ -128,6 +128,7 @@ void World::releaseDestroyed() {
         body->b2_ = nullptr;
     }
     toRelease_.clear();
+    fixturesToFree_.clear();
     std::erase_if(bodyOrder_, [](Body* b) { return b->isGone(); });
     std::erase_if(jointOrder_, [](Joint* j) { return j->isGone(); });
 }

@@ -100,8 +100,8 @@ public:
     // includeSensors.
     std::optional<RayHit> rayCast(Vec2 from, Vec2 to, bool includeSensors) const;
 
-    // Frees the bodies destroyed so far. step() does it by itself; never call
-    // it while walking bodies().
+    // Frees the bodies and fixtures destroyed so far. step() does it by
+    // itself; never call it while walking bodies() or a contact list.
     void releaseDestroyed();
 
 private:
@@ -132,6 +132,7 @@ private:
     std::vector<Body*> bodyOrder_;       // creation order, live and not yet freed
     std::vector<Body*> toRelease_;       // gone, still in Box2D
     std::vector<Body*> toDisable_;       // destroyed while the world was locked
+    std::vector<std::unique_ptr<Fixture>> fixturesToFree_;  // taken off their bodies
     std::vector<std::unique_ptr<Joint>> ownedJoints_;
     std::vector<Joint*> jointOrder_;     // creation order
     std::vector<Joint*> jointsToDestroy_;  // destroyed while the world was locked

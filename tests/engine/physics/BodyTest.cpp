@@ -3,6 +3,7 @@
 // contacts).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "PhysicsHelpers.h"
@@ -158,4 +159,53 @@ TEST(Fixture, AFrictionChangeReachesTheContactOnTheNextStep) {
     braked->firstFixture()->setFriction(0.0);
     w.step(kStep, 10, 10);
     EXPECT_NEAR(braked->linearVelocity().x, 4.5, 0.02);
+}
+
+// A sensor segment on a probe body, replaced every frame: each one's pairs
+// show after the step that follows it, a removed one takes its pairs along,
+// and a copy of a contact naming it stays readable until the next step.
+TEST(Fixture, ASegmentAddedAndRemovedBetweenStepsTakesItsPairsWithIt) {
+    World w({0, 15});
+    Body* box = makeBox(w, BodyType::Dynamic, {0, 0}, 0.5, 0.5);
+    Body* ball = makeBall(w, BodyType::Dynamic, {4, 0}, 0.5);
+    w.setGravity({0, 0});
+    Body* probe = makeBody(w, BodyType::Kinematic, {0, 0});
+    FixtureDef sensor = material(0);
+    sensor.sensor = true;
+    Fixture* first = probe->addEdge({0, 0}, {4, 0}, sensor);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->kind(), FixtureKind::Edge);
+    EXPECT_TRUE(probe->contacts().empty());  // pairs come with the next step
+    w.step(kStep, 10, 10);
+    const ContactList seen = probe->contacts();
+    std::vector<Body*> others;
+    for (const Contact& c : seen) {
+        EXPECT_TRUE(c.sensor);
+        others.push_back(c.other);
+    }
+    EXPECT_EQ(others.size(), 2u);
+    EXPECT_NE(std::find(others.begin(), others.end(), box), others.end());
+    EXPECT_NE(std::find(others.begin(), others.end(), ball), others.end());
+
+    probe->destroyFixture(first);
+    EXPECT_TRUE(probe->fixtures().empty());
+    EXPECT_TRUE(probe->contacts().empty());
+    EXPECT_TRUE(box->contacts().empty());
+    for (const Contact& c : seen) EXPECT_EQ(c.fixture, first);  // inert, still there
+    first->setFriction(1);
+    EXPECT_FALSE(first->testPoint({1, 0}));
+
+    Fixture* second = probe->addEdge({0, 0}, {0, -3}, sensor);  // towards nothing but the box
+    w.step(kStep, 10, 10);
+    EXPECT_EQ(probe->contacts().size(), 1u);
+    EXPECT_EQ(probe->fixtures(), (std::vector<Fixture*>{second}));
+
+    LogCapture log;
+    EXPECT_EQ(probe->addEdge({1, 1}, {1, 1.001}, sensor), nullptr);
+    probe->destroyFixture(box->firstFixture());
+    EXPECT_EQ(box->fixtures().size(), 1u);
+    EXPECT_EQ(log.lines().size(), 2u);
+    w.destroyBody(probe);
+    probe->destroyFixture(second);  // a gone body's fixtures go with it
+    run(w, 0.1);
 }
