@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/RollBox_26.h"
 #include "engine/art/ArtLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/display/MovieClip.h"
@@ -34,20 +35,6 @@ std::vector<std::string> symbolNames(const std::string& package) {
         for (const auto& [name, value] : doc["symbols"].items()) out.push_back(name);
     return out;
 }
-
-// The box clip's frame scripts, as the game class RollBox_26 registers them.
-class BoxScripts : public MovieClip {
-public:
-    explicit BoxScripts(const Symbol& s) : MovieClip(s.timeline()) {
-        addFrameScript(1, [this] { stop(); });
-        addFrameScript(4, [this] { gotoAndStop("base"); });
-        addFrameScript(37, [this] { gotoAndPlay("angry"); });
-        addFrameScript(105, [this] { gotoAndPlay("look_around"); });
-        addFrameScript(122, [this] { gotoAndPlay("water"); });
-        addFrameScript(130, [this] { gotoAndStop("base"); });
-        addFrameScript(146, [this] { stop(); });
-    }
-};
 
 bool near(Color a, Color b, int tol) {
     return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
@@ -131,9 +118,9 @@ TEST_F(ArtAssets, LabelsAndFramesTheCodePlays) {
         EXPECT_TRUE(art.create("c4", name)) << name;
 }
 
-// Under the class's scripts every stretch of the box loops, returns to the base pose or stays.
+// Under the game class's scripts every stretch of the box loops, returns to the base pose or stays.
 TEST_F(ArtAssets, BoxStretchesEndWhereTheBoxScriptsAre) {
-    art.classes().add<BoxScripts>("RollBox_26");
+    art.classes().add<app::RollBox_26>("RollBox_26");
     struct Case {
         const char* label;
         int first, last;  // the frames it may stand on

@@ -228,7 +228,7 @@ struct Overlay : Pause {
     void SetUp() override {
         Pause::SetUp();
         menu->setVisible(false);
-        banner = art->createClip("root", "RollBoxHelmet");  // any clip of a few frames
+        banner = art->createClip("c4", "Helmet");  // any clip of a few frames
         banner->addFrameScript(banner->totalFrames(), [this] { ++bannerEnds; });
         overlay = std::make_shared<GameMenu>(banner);
         game->addChild(overlay);

@@ -183,55 +183,26 @@ TEST_F(DeathClips, AClipTakenOffTheDisplayRunsNoScript) {
 
 using BoxClip = shelltest::ShellFixture;
 
-TEST_F(BoxClip, EachStretchEndsInItsScript) {
-    const auto box = std::dynamic_pointer_cast<app::RollBox_26>(art->createClip("root", "RollBox_26"));
-    ASSERT_TRUE(box);
-    stage->addChild(box);
-    tick();
-    EXPECT_EQ(box->currentFrame(), 1);
-    EXPECT_FALSE(box->isPlaying());
-    const std::pair<const char*, int> labels[] = {{"base", 2},   {"angry", 5}, {"look_around", 38},
-                                                  {"water", 106}, {"pine", 123}, {"die", 131}};
-    for (const auto& [label, frame] : labels) EXPECT_EQ(box->frameOfLabel(label), frame) << label;
-    EXPECT_EQ(box->totalFrames(), 146);
-    const auto helmet = box->getChild<px::MovieClip>("helmet");
-    ASSERT_TRUE(helmet);
-    EXPECT_GT(helmet->frameOfLabel("destroy"), 1);
-
-    struct Loop {
-        const char* label;
-        int first, last;
-    };
-    for (const Loop& loop : {Loop{"angry", 5, 36}, Loop{"look_around", 38, 104}, Loop{"water", 106, 121}}) {
-        box->gotoAndPlay(loop.label);
-        int lowest = 1000, highest = 0;
-        for (int i = 0; i < 200; ++i) {
-            tick();
-            lowest = std::min(lowest, box->currentFrame());
-            highest = std::max(highest, box->currentFrame());
-            ASSERT_TRUE(box->isPlaying()) << loop.label;
-        }
-        EXPECT_EQ(lowest, loop.first) << loop.label;
-        EXPECT_EQ(highest, loop.last) << loop.label;
-        EXPECT_EQ(box->getChild<px::MovieClip>("helmet"), helmet) << "one helmet for the whole timeline";
+// The enemy boxes of the chapters' art are built as the shell's scripted clip.
+TEST_F(BoxClip, TheBoxSymbolsAreTheScriptedClip) {
+    for (const char* name : {"RollBox_26", "RollBox", "TaranBox"}) {
+        SCOPED_TRACE(name);
+        const auto box = std::dynamic_pointer_cast<app::RollBox_26>(art->createClip("c4", name));
+        ASSERT_TRUE(box);
+        stage->addChild(box);
+        tick();
+        EXPECT_EQ(box->currentFrame(), 1);
+        EXPECT_FALSE(box->isPlaying());
+        box->gotoAndPlay("pine");
+        tick(10);
+        EXPECT_EQ(box->currentLabel(), "base");
+        EXPECT_FALSE(box->isPlaying());
+        box->gotoAndPlay("look_around");
+        tick(100);
+        EXPECT_EQ(box->currentLabel(), "look_around");
+        EXPECT_TRUE(box->isPlaying());
+        stage->removeChild(box);
     }
-    box->gotoAndPlay("pine");
-    tick(10);
-    EXPECT_EQ(box->currentLabel(), "base");
-    EXPECT_EQ(box->currentFrame(), 2);
-    EXPECT_FALSE(box->isPlaying());
-    box->gotoAndPlay("base");
-    tick(5);
-    EXPECT_EQ(box->currentFrame(), 2);
-    box->gotoAndPlay("die");
-    tick(30);
-    EXPECT_EQ(box->currentFrame(), 146);
-    EXPECT_FALSE(box->isPlaying());
-    // The helmet's own "destroy" runs to its end and stays off.
-    helmet->gotoAndPlay("destroy");
-    tick(30);
-    EXPECT_EQ(helmet->currentFrame(), helmet->totalFrames());
-    EXPECT_FALSE(helmet->isPlaying());
 }
 
 using Contract = shelltest::ShellFixture;

@@ -9,8 +9,6 @@ What it holds (names the code binds to are fixed, see docs/shell.md):
   aGameMenu                    pause, reset, scoreField, heart1-3, blackHeart1-6
   arrow, rocker_switch         the touch controls
   aCamera                      an invisible 640 x 480 box
-  RollBox_26                   the shell's own enemy box timeline, with its helmet (the levels
-                               place the chapter's c4/RollBox_26)
   BossBox_die_261/_231/_111    the bosses' death clips (chapter 1, 2, 3 bosses)
 
 The look follows docs/art-style.md; the palette is the toolkit's.
@@ -39,7 +37,6 @@ WHITE = k.WHITE
 EYE_WHITE = k.EYE.base
 HERO = tone(k.HERO)
 CHEEK = k.CHEEK
-ENEMY = tone(k.ENEMY)
 STEEL = tone(k.STEEL)
 TRIM = tone(k.TRIM)
 GOLD = tone(k.GOLD)
@@ -416,7 +413,7 @@ def panel_paths(x, y, w, h, title_h=0):
 
 
 # ---------------------------------------------------------------------------
-# Characters: the hero ball (for the menu and the curtain) and the boxes
+# Characters: the hero ball (for the menu and the curtain) and the boxes of the boss clips
 
 def hero_paths(r=20, mood="happy"):
     s = r / 20.0
@@ -527,30 +524,6 @@ def box_mouth(kind, s=1.0):
     return []
 
 
-def box_face(tones, eyes, brows, mouth, look="front", half=18, outline=3, cheeks=None):
-    s = half / 18.0
-    out = box_body(tones, half, cut=5 * s, outline=outline)
-    if cheeks:
-        out += [ellipse(-3 * s, 5 * s, 3 * s, 2 * s, fill=cheeks, fill_alpha=0.7),
-                ellipse(14 * s, 5 * s, 2.5 * s, 2 * s, fill=cheeks, fill_alpha=0.7)]
-    return out + box_eyes(look, s, eyes) + box_brows(brows, s) + box_mouth(mouth, s)
-
-
-def add_box_art(pkg):
-    faces = {
-        "RollBoxBase": ("open", "flat", "grumpy", "front", None),
-        "RollBoxLookLeft": ("open", "flat", "grumpy", "left", None),
-        "RollBoxLookRight": ("open", "up", "grumpy", "right", None),
-        "RollBoxBlink": ("closed", "flat", "grumpy", "front", None),
-        "RollBoxAngry": ("open", "angry", "teeth", "right", "#ff6b6b"),
-        "RollBoxWater": ("wide", "up", "o", "front", None),
-        "RollBoxHurt": ("hurt", "none", "wavy", "front", None),
-        "RollBoxDead": ("dead", "none", "tongue", "front", None),
-    }
-    for name, (eyes, brows, mouth, look, cheeks) in faces.items():
-        pkg.shape(name, box_face(ENEMY, eyes, brows, mouth, look, cheeks=cheeks))
-
-
 def helmet_paths(tones=STEEL, trim=TRIM, s=1.0, horn=True):
     """A steel helmet pulled down to the brows of a box whose centre is (0, 0)."""
     light, base, dark = tones
@@ -568,66 +541,6 @@ def helmet_paths(tones=STEEL, trim=TRIM, s=1.0, horn=True):
     for rx in (-13, -4.5, 4.5, 13):
         out.append(circle(rx * s, -9.5 * s, 1.4 * s, fill=trim[2]))
     return out
-
-
-def add_helmet(pkg):
-    pkg.shape("RollBoxHelmetArt", helmet_paths())
-    c = Clip(18)
-    c.label("destroy", 2).action(1, "stop").action(18, "stop")
-    c.layer("helmet", [
-        key(1, [use("RollBoxHelmetArt", id="art")]),
-        key(2, [use("RollBoxHelmetArt", id="art")], tween=True, ease=1),
-        key(9, [use("RollBoxHelmetArt", id="art", x=-16, y=-26, rotation=-110)], tween=True, ease=-1),
-        key(17, [use("RollBoxHelmetArt", id="art", x=-30, y=12, rotation=-250, alpha=0)]),
-        key(18),
-    ])
-    pkg.add("RollBoxHelmet", c.build())
-
-
-def add_roll_box(pkg):
-    """RollBox_26: frame 1 rest; "base" 2-4; "angry" 5-37 (loops); "look_around"
-    38-105 (loops); "water" 106-122 (loops); "pine" 123-130 (hurt, back to
-    base); "die" 131-146 (stays on its last frame). The scripts are the
-    class's (RollBox_26), not the art's."""
-    c = Clip(146)
-    for label, frame in (("base", 2), ("angry", 5), ("look_around", 38), ("water", 106), ("pine", 123),
-                         ("die", 131)):
-        c.label(label, frame)
-
-    body, helm = [], []
-
-    def both(frame, symbol, tween=False, ease=None, **tr):
-        body.append(key(frame, [use(symbol, id="body", **tr)], tween=tween, ease=ease))
-        helm.append(key(frame, [use("RollBoxHelmet", name="helmet", **tr)], tween=tween, ease=ease))
-
-    both(1, "RollBoxBase")
-    # angry: a shiver, tilted towards the player
-    for i, frame in enumerate(range(5, 38, 4)):
-        both(frame, "RollBoxAngry", tween=frame < 37, rotation=(-4 if i % 2 == 0 else 4), y=(-1 if i % 2 else 0))
-    # look_around: left, right, a blink, and again
-    seq = [(38, "RollBoxBase"), (48, "RollBoxLookLeft"), (62, "RollBoxBase"), (68, "RollBoxLookRight"),
-           (82, "RollBoxBlink"), (85, "RollBoxLookRight"), (94, "RollBoxBase"), (100, "RollBoxBlink"),
-           (103, "RollBoxBase")]
-    for frame, symbol in seq:
-        both(frame, symbol)
-    # water: bobbing, wide eyed
-    for i, frame in enumerate(range(106, 123, 4)):
-        both(frame, "RollBoxWater", tween=frame < 122, y=(0 if i % 2 == 0 else -3),
-             rotation=(-3 if i % 2 == 0 else 3))
-    # pine: squashed by the blow, then back
-    both(123, "RollBoxHurt", tween=True, scaleX=1.18, scaleY=0.82, y=3)
-    both(126, "RollBoxHurt", tween=True, scaleX=0.94, scaleY=1.07, y=-1)
-    both(129, "RollBoxHurt", tween=False)
-    both(130, "RollBoxBase")
-    # die: a hop, a flattening, gone in a puff
-    both(131, "RollBoxDead", tween=True, ease=1)
-    both(135, "RollBoxDead", tween=True, ease=-1, y=-9, scaleY=1.08, scaleX=0.95)
-    both(140, "RollBoxDead", tween=True, y=7, scaleX=1.35, scaleY=0.5)
-    both(146, "RollBoxDead", y=11, scaleX=1.5, scaleY=0.3, alpha=0)
-    c.layer("body", body).layer("helmet", helm)
-    c.layer("puff", [key(1), key(139, [use("Puff", id="puff", y=8, scale=0.6, alpha=0.9)], tween=True),
-                     key(146, [use("Puff", id="puff", y=0, scale=1.3, alpha=0)])])
-    pkg.add("RollBox_26", c.build(**{"class": "RollBox_26"}))
 
 
 def add_puff(pkg):
@@ -1022,7 +935,4 @@ def build(toolkit_package):
     add_game_menu(pkg)
     add_touch_controls(pkg)
     add_camera(pkg)
-    add_box_art(pkg)
-    add_helmet(pkg)
-    add_roll_box(pkg)
     add_boss_deaths(pkg)
