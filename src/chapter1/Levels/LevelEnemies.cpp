@@ -1,33 +1,34 @@
-// The enemy factories. The enemy classes (RollBox, TaranBox, BossBox) are
-// not part of the game yet and no level built so far asks for them: until
-// they are, each factory still culls as it must and then answers none.
+// The enemy factories: culled by the checkpoint reached, then built from
+// their art child and kept by the level. The boss joins with its own class.
 #include "chapter1/Levels/Level.h"
 
+#include "chapter1/GameObjects/RollBox.h"
+#include "chapter1/GameObjects/TaranBox.h"
 #include "engine/core/Log.h"
 
 namespace chapter1 {
 
 namespace {
-void reportMissing(const char* kind, const px::MovieClipPtr& s) {
-    px::logError(std::string("chapter 1: no ") + kind + " can be built yet; " + (s ? s->describe() : "(none)") +
-                 " stays plain art");
+bool hasArt(const px::MovieClipPtr& s, const char* kind) {
+    if (s) return true;
+    px::logError(std::string("chapter 1: a ") + kind + " without art cannot be built");
+    return false;
 }
 } // namespace
 
-RollBox* Level::CreateRollBox(const px::MovieClipPtr& s, double, double, int) {
-    if (!OverCheckPoint(s)) return nullptr;
-    reportMissing("rolling box", s);
-    return nullptr;
+RollBox* Level::CreateRollBox(const px::MovieClipPtr& s, double x1, double x2, int startPhase) {
+    if (!hasArt(s, "rolling box") || !OverCheckPoint(s)) return nullptr;
+    return Adopt(std::make_unique<RollBox>(s, x1, x2, startPhase));
 }
 
-TaranBox* Level::CreateTaranBox(const px::MovieClipPtr& s, double, double, int) {
-    if (!OverCheckPoint(s)) return nullptr;
-    reportMissing("charging box", s);
-    return nullptr;
+TaranBox* Level::CreateTaranBox(const px::MovieClipPtr& s, double x1, double x2, int startPhase) {
+    if (!hasArt(s, "charging box") || !OverCheckPoint(s)) return nullptr;
+    return Adopt(std::make_unique<TaranBox>(s, x1, x2, startPhase));
 }
 
 BossBox* Level::CreateBossBox(const px::MovieClipPtr& s, double, double, int) {
-    reportMissing("boss", s);
+    px::logError("chapter 1: no boss can be built yet; " + (s ? s->describe() : std::string("(none)")) +
+                 " stays plain art");
     return nullptr;
 }
 
