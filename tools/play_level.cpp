@@ -18,19 +18,15 @@
 #include <string>
 #include <system_error>
 
-#include "app/ChapterLinks.h"
 #include "app/EventRelay.h"
+#include "app/GameServices.h"
 #include "app/Program.h"
-#include "app/RootClasses.h"
-#include "app/SoundManager.h"
 #include "chapter1/Game.h"
 #include "chapter1/GameObjects/Player.h"
 #include "chapter1/Levels/Level.h"
 #include "devtools/GamePlay.h"
 #include "devtools/Walkthrough.h"
 #include "devtools/WalkthroughRunner.h"
-#include "engine/art/ArtLibrary.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Paths.h"
 #include "engine/display/Snapshot.h"
 #include "engine/display/Stage.h"
@@ -39,13 +35,6 @@
 #include "engine/runtime/CommandLine.h"
 #include "engine/runtime/LaunchSettings.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/sound/SoundEngine.h"
-#include "engine/tween/TweenRunner.h"
-#include "platform/AdHelper.h"
-#include "platform/AppEvents.h"
-#include "platform/DesktopPlatform.h"
-#include "platform/Qor.h"
-#include "platform/helper/QorAD.h"
 
 namespace {
 
@@ -65,12 +54,6 @@ std::string wholeNumber(const std::string& value, int lo, int hi, int& out, cons
         return std::string(option) + " takes a whole number from " + std::to_string(lo) + " to " + std::to_string(hi);
     out = int(n);
     return "";
-}
-
-std::string executablePath(const char* argv0) {
-    std::error_code ec;
-    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string(argv0 ? argv0 : "") : self.string();
 }
 
 // The game screen driven by the runtime, one frame per step: its window
@@ -164,40 +147,20 @@ int main(int argc, char** argv) {
     if (tool.pngEvery > 0) std::filesystem::create_directories(tool.pngDir, ec);
 
     const px::Settings settings = px::loadLaunchSettings({}, launch, environ);
-    const px::Paths paths = px::Paths::resolve(settings, executablePath(argv[0]));
+    const px::Paths paths = px::Paths::resolve(settings, px::executablePath(argv[0]));
     // Played here, nothing is saved into the player's own progress.
     const std::string dataDir = (std::filesystem::temp_directory_path() / "pellix4-play-level").string();
     std::filesystem::remove_all(dataDir, ec);
 
     auto runtime = px::Runtime::create(launch.runtime);
     if (!runtime) return 1;
-    px::SystemClock clock;
-    px::SoundEngine sound;
-    px::TweenRunner tweens(clock);
-    app::SoundManager::configure(&sound, &tweens, paths.assetsDir);
-    px::ArtLibrary art(paths.assetsDir);
-    app::registerRootClasses(art.classes());
-    app::linkChapters(art.classes());
-    app::Program::configure({&art, runtime.get(), &tweens, dataDir});
-
-    const auto stage = px::Stage::create();
-    stage->setColor({0, 0, 0, 255});
+    app::GameServices services(settings, paths, *runtime, dataDir);
+    const auto& stage = services.stage();
     const auto root = std::make_shared<px::Container>();
     stage->addChild(root);
-    platform::AppEvents events;
-    platform::DesktopPlatform desktop(settings, paths, runtime.get(), &events,
-                                      [&sound](double volume) { sound.setGlobalVolume(volume); });
-    runtime->addPump([&] {
-        sound.pump();
-        tweens.update();
-        desktop.pump();
-        platform::QorAD::pump();
-    });
-    app::EventRelay relay(stage, events, runtime.get());
-    platform::Qor::attach(desktop.services());
     app::Program::create(root, stage);
 
-    RuntimePlay play(*runtime, relay, stage, tool);
+    RuntimePlay play(*runtime, services.relay(), stage, tool);
     int exitCode = 0;
     if (walkthrough) {
         const auto result = devtools::WalkthroughRunner::run(*walkthrough, play);
@@ -210,11 +173,5 @@ int main(int argc, char** argv) {
                     game ? ("on level " + std::to_string(game->levelId)).c_str() : "the game screen has quit");
     }
 
-    stage->removeChildren();
-    app::Program::reset();
-    platform::AdHelper::reset();
-    platform::QorAD::reset();
-    platform::Qor::detach();
-    app::SoundManager::reset();
     return exitCode;
 }

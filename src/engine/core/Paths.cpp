@@ -48,6 +48,12 @@ Paths Paths::forTests(const std::string& root) {
     return p;
 }
 
+std::string executablePath(const char* argv0) {
+    std::error_code ec;
+    const auto self = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string(argv0 ? argv0 : "") : self.string();
+}
+
 bool makeDirectories(const std::string& path) {
     std::error_code ec;
     fs::create_directories(path, ec);

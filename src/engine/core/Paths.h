@@ -20,6 +20,10 @@ struct Paths {
     static Paths forTests(const std::string& root);
 };
 
+// The running program's own file, for finding what ships beside it; argv[0]
+// when the system cannot tell.
+std::string executablePath(const char* argv0);
+
 // Creates the folder and its parents; answers whether it exists afterwards.
 bool makeDirectories(const std::string& path);
 
