@@ -1,0 +1,311 @@
+// Turns the JSON output of the benchmarks (bench_engine, bench_game,
+// bench_process, written with --benchmark_out_format=json) into the tables of
+// docs/performance.md, with each goal checked. scripts/bench.sh runs it.
+//
+//   bench_report [--runs N] FILE.json...
+//
+// With repetitions the median of each benchmark is taken; a benchmark run
+// once is taken as it is. --runs only labels the tables.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using nlohmann::json;
+
+// Goals: a frame of play costs at most 1.25 physics steps of the same
+// world, a level builds in under 20 ms, the main menu's first frame comes
+// within 300 ms of the start, and no run goes above 150 MB resident.
+constexpr double kMaxUpdatePerStep = 1.25;
+constexpr double kMaxBuildMs = 20.0;
+constexpr double kMaxStartupMs = 300.0;
+constexpr double kMaxPeakMB = 150.0;
+constexpr double kMiB = 1024.0 * 1024.0;
+
+struct Result {
+    double microseconds = 0;  // per iteration, real (or manual) time
+    std::map<std::string, double> counters;
+    std::string label;
+    std::string error;
+    bool median = false;
+
+    std::optional<double> counter(const std::string& name) const {
+        const auto found = counters.find(name);
+        return found == counters.end() ? std::nullopt : std::optional<double>(found->second);
+    }
+};
+
+double toMicroseconds(double value, const std::string& unit) {
+    if (unit == "ns") return value / 1e3;
+    if (unit == "ms") return value * 1e3;
+    if (unit == "s") return value * 1e6;
+    return value;
+}
+
+// The benchmark's own name, without what Google Benchmark appends to it.
+std::string baseName(std::string name) {
+    static const std::regex suffix("/(iterations:[0-9]+|repeats:[0-9]+|manual_time|real_time|min_time:[0-9.]+)");
+    return std::regex_replace(name, suffix, "");
+}
+
+bool isCounterKey(const std::string& key) {
+    static const std::set<std::string> known = {
+        "name",      "family_index", "per_family_instance_index", "run_name", "run_type",  "repetitions",
+        "repetition_index", "threads", "aggregate_name", "aggregate_unit", "iterations", "real_time",
+        "cpu_time",  "time_unit",    "label",  "error_occurred", "error_message"};
+    return !known.count(key);
+}
+
+std::map<std::string, Result> load(const std::vector<std::string>& files) {
+    std::map<std::string, Result> results;
+    for (const std::string& file : files) {
+        std::ifstream in(file);
+        json doc;
+        try {
+            doc = json::parse(in);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "bench_report: %s: %s\n", file.c_str(), e.what());
+            continue;
+        }
+        if (!doc.contains("benchmarks") || !doc["benchmarks"].is_array()) continue;
+        for (const json& b : doc["benchmarks"]) {
+            const std::string runName = b.value("run_name", b.value("name", ""));
+            const std::string runType = b.value("run_type", "iteration");
+            const std::string aggregate = b.value("aggregate_name", "");
+            if (runType == "aggregate" && aggregate != "median") continue;
+            const std::string key = baseName(runName);
+            Result& r = results[key];
+            if (r.median && runType != "aggregate") continue;  // the median wins over single runs
+            if (runType == "iteration" && !r.median && (!r.counters.empty() || r.microseconds > 0)) continue;
+            Result next;
+            next.median = runType == "aggregate";
+            next.microseconds = toMicroseconds(b.value("real_time", 0.0), b.value("time_unit", "ns"));
+            next.label = b.value("label", "");
+            if (b.value("error_occurred", false)) next.error = b.value("error_message", "error");
+            for (const auto& [k, v] : b.items())
+                if (isCounterKey(k) && v.is_number()) next.counters[k] = v.get<double>();
+            r = next;
+        }
+    }
+    return results;
+}
+
+std::string number(double v, int significant = 3) {
+    if (!std::isfinite(v)) return "?";
+    char text[32];
+    const int digits = v == 0 ? 0 : std::max(0, significant - 1 - int(std::floor(std::log10(std::fabs(v)))));
+    std::snprintf(text, sizeof text, "%.*f", digits, v);
+    return text;
+}
+
+std::string duration(double us) {
+    if (us < 1000) return number(us) + " µs";
+    if (us < 1e6) return number(us / 1e3) + " ms";
+    return number(us / 1e6) + " s";
+}
+
+std::string mib(double v) { return number(v) + " MiB"; }
+
+class Report {
+public:
+    explicit Report(std::map<std::string, Result> results) : results_(std::move(results)) {}
+
+    const Result* find(const std::string& name) const {
+        const auto found = results_.find(name);
+        return found == results_.end() ? nullptr : &found->second;
+    }
+    // The figure, or why there is none.
+    std::string time(const std::string& name) const {
+        const Result* r = find(name);
+        if (!r) return "–";
+        if (!r->error.empty()) return "error";
+        return duration(r->microseconds);
+    }
+    std::string counter(const std::string& name, const std::string& counter,
+                        std::string (*format)(double) = nullptr) const {
+        const Result* r = find(name);
+        if (!r || !r->error.empty()) return r ? "error" : "–";
+        const auto v = r->counter(counter);
+        if (!v) return "–";
+        return format ? format(*v) : number(*v);
+    }
+
+    std::vector<int> levels() const {
+        std::set<int> out;
+        static const std::regex level("^(memory/)?level([0-9]+)/");
+        for (const auto& [name, r] : results_) {
+            std::smatch m;
+            if (std::regex_search(name, m, level)) out.insert(std::stoi(m[2]));
+        }
+        return {out.begin(), out.end()};
+    }
+    std::vector<std::string> startingWith(const std::string& prefix) const {
+        std::vector<std::string> out;
+        for (const auto& [name, r] : results_)
+            if (name.rfind(prefix, 0) == 0) out.push_back(name);
+        return out;
+    }
+    std::vector<std::string> errors() const {
+        std::vector<std::string> out;
+        for (const auto& [name, r] : results_)
+            if (!r.error.empty()) out.push_back(name + ": " + r.error);
+        return out;
+    }
+
+private:
+    std::map<std::string, Result> results_;
+};
+
+std::string levelName(int n) {
+    char name[16];
+    std::snprintf(name, sizeof name, "level%02d", n);
+    return name;
+}
+
+std::string verdict(bool met) { return met ? "met" : "**missed**"; }
+
+// One goal's worst figure over everything measured.
+struct Worst {
+    double value = -1;
+    std::string where;
+    bool seen = false;
+    void offer(double v, const std::string& at) {
+        if (!seen || v > value) value = v, where = at, seen = true;
+    }
+};
+
+int print(const Report& report, int runs) {
+    const std::string of = runs > 1 ? "median of " + std::to_string(runs) + " runs" : "one run";
+    Worst ratio, build, startup, memory;
+
+    std::printf("### Frames of play (per frame, %s)\n\n", of.c_str());
+    std::printf("| level | physics step | level update | update / step (≤ %.2f) | game screen tick | tick / step | "
+                "frame 640x480 | frame 1280x720 | slowest frame 1280x720 |\n",
+                kMaxUpdatePerStep);
+    std::printf("|---|---|---|---|---|---|---|---|---|\n");
+    for (int n : report.levels()) {
+        const std::string l = levelName(n);
+        if (const Result* r = report.find(l + "/update"); r && r->error.empty())
+            if (const auto v = r->counter("update_per_step")) ratio.offer(*v, l);
+        std::printf("| %s | %s | %s | %s | %s | %s | %s | %s | %s |\n", l.c_str(),
+                    report.counter(l + "/update", "step_us", [](double v) { return duration(v); }).c_str(),
+                    report.time(l + "/update").c_str(), report.counter(l + "/update", "update_per_step").c_str(),
+                    report.time(l + "/tick").c_str(), report.counter(l + "/tick", "tick_per_step").c_str(),
+                    report.time(l + "/frame/640x480").c_str(), report.time(l + "/frame/1280x720").c_str(),
+                    report.counter(l + "/frame/1280x720", "worst_ms",
+                                   [](double v) { return duration(v * 1e3); })
+                        .c_str());
+    }
+
+    std::printf("\n### Level builds and memory (%s; memory: one run)\n\n", of.c_str());
+    std::printf("| level | build at the start | slowest checkpoint build (< %.0f ms) | old level's teardown | "
+                "first frame after the build | peak memory 960x720 | peak memory 1920x1080 |\n",
+                kMaxBuildMs);
+    std::printf("|---|---|---|---|---|---|---|\n");
+    for (int n : report.levels()) {
+        const std::string l = levelName(n);
+        std::string slowest = "–";
+        double slowestUs = -1;
+        for (const std::string& name : report.startingWith(l + "/build/")) {
+            const Result* r = report.find(name);
+            if (!r || !r->error.empty()) {
+                slowest = "error";
+                break;
+            }
+            if (r->microseconds > slowestUs) {
+                slowestUs = r->microseconds;
+                slowest = duration(r->microseconds) + " (" + name.substr(name.rfind('/') + 1) + ")";
+            }
+        }
+        if (slowestUs >= 0) build.offer(slowestUs / 1e3, l + " " + slowest.substr(slowest.find('(')));
+        for (const char* size : {"960x720", "1920x1080"})
+            if (const Result* r = report.find("memory/" + l + "/" + size); r && r->error.empty())
+                if (const auto v = r->counter("peak_rss_MiB")) memory.offer(*v, l + " at " + size);
+        std::printf("| %s | %s | %s | %s | %s | %s | %s |\n", l.c_str(), report.time(l + "/build/cp0").c_str(),
+                    slowest.c_str(),
+                    report.counter(l + "/build/cp0", "teardown_ms", [](double v) { return duration(v * 1e3); }).c_str(),
+                    report.counter(l + "/build/cp0", "first_frame_ms", [](double v) { return duration(v * 1e3); })
+                        .c_str(),
+                    report.counter("memory/" + l + "/960x720", "peak_rss_MiB", mib).c_str(),
+                    report.counter("memory/" + l + "/1920x1080", "peak_rss_MiB", mib).c_str());
+    }
+
+    std::printf("\n### The game as a process (%s; memory: one run)\n\n", of.c_str());
+    std::printf("| figure | value |\n|---|---|\n");
+    std::printf("| start to the main menu's first frame | %s |\n", report.time("startup/main_menu").c_str());
+    std::printf("| the same, first launch (no save store yet) | %s |\n",
+                report.time("startup/main_menu_first_launch").c_str());
+    std::printf("| start to exit after that one frame | %s |\n",
+                report.counter("startup/main_menu", "to_exit_ms", [](double v) { return duration(v * 1e3); }).c_str());
+    for (const char* size : {"960x720", "1920x1080"}) {
+        const std::string name = std::string("memory/main_menu/") + size;
+        std::printf("| peak memory, main menu %s | %s |\n", size, report.counter(name, "peak_rss_MiB", mib).c_str());
+        if (const Result* r = report.find(name); r && r->error.empty())
+            if (const auto v = r->counter("peak_rss_MiB")) memory.offer(*v, std::string("main menu at ") + size);
+    }
+    for (const char* name : {"startup/main_menu", "startup/main_menu_first_launch"})
+        if (const Result* r = report.find(name); r && r->error.empty())
+            startup.offer(r->microseconds / 1e3, name == std::string("startup/main_menu") ? "later launches"
+                                                                                            : "first launch");
+
+    const std::vector<std::string> engine = report.startingWith("BM_");
+    std::vector<std::string> mixer = report.startingWith("MixOneBlock");
+    if (!engine.empty() || !mixer.empty()) {
+        std::printf("\n### Engine (%s)\n\n| benchmark | time | note |\n|---|---|---|\n", of.c_str());
+        for (const auto& list : {engine, mixer})
+            for (const std::string& name : list) {
+                const Result* r = report.find(name);
+                std::printf("| %s | %s | %s |\n", name.c_str(), report.time(name).c_str(), r ? r->label.c_str() : "");
+            }
+    }
+
+    const double maxPeakMiB = kMaxPeakMB * 1e6 / kMiB;
+    std::printf("\n### Goals\n\n| goal | worst figure | where | |\n|---|---|---|---|\n");
+    const auto line = [](const char* goal, const Worst& w, const std::string& figure, bool met) {
+        if (!w.seen) std::printf("| %s | – | not measured | |\n", goal);
+        else std::printf("| %s | %s | %s | %s |\n", goal, figure.c_str(), w.where.c_str(), verdict(met).c_str());
+    };
+    line("a frame of play ≤ 1.25 physics steps of its world", ratio, number(ratio.value) + " steps",
+         ratio.value <= kMaxUpdatePerStep);
+    line("a level builds in < 20 ms", build, duration(build.value * 1e3), build.value < kMaxBuildMs);
+    line("start to the main menu < 300 ms", startup, duration(startup.value * 1e3), startup.value < kMaxStartupMs);
+    line("peak memory < 150 MB (143 MiB)", memory, mib(memory.value) + " (" + number(memory.value * kMiB / 1e6) + " MB)",
+         memory.value < maxPeakMiB);
+
+    const std::vector<std::string> errors = report.errors();
+    if (!errors.empty()) {
+        std::printf("\nBenchmarks that failed:\n\n");
+        for (const std::string& e : errors) std::printf("- %s\n", e.c_str());
+    }
+    return errors.empty() ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> files;
+    int runs = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--runs" && i + 1 < argc) runs = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--help" || a == "-h") {
+            std::puts("usage: bench_report [--runs N] FILE.json...");
+            return 0;
+        } else files.push_back(a);
+    }
+    if (files.empty()) {
+        std::fputs("usage: bench_report [--runs N] FILE.json...\n", stderr);
+        return 2;
+    }
+    return print(Report(load(files)), runs);
+}
