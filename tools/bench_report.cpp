@@ -190,18 +190,19 @@ int print(const Report& report, int runs) {
 
     std::printf("### Frames of play (per frame, %s)\n\n", of.c_str());
     std::printf("| level | physics step | level update | update / step (≤ %.2f) | game screen tick | tick / step | "
-                "frame 640x480 | frame 1280x720 | slowest frame 1280x720 |\n",
+                "frame 640x480 | frame 960x720 | frame 1280x720 | slowest frame 1280x720 |\n",
                 kMaxUpdatePerStep);
-    std::printf("|---|---|---|---|---|---|---|---|---|\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
     for (int n : report.levels()) {
         const std::string l = levelName(n);
         if (const Result* r = report.find(l + "/update"); r && r->error.empty())
             if (const auto v = r->counter("update_per_step")) ratio.offer(*v, l);
-        std::printf("| %s | %s | %s | %s | %s | %s | %s | %s | %s |\n", l.c_str(),
+        std::printf("| %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n", l.c_str(),
                     report.counter(l + "/update", "step_us", [](double v) { return duration(v); }).c_str(),
                     report.time(l + "/update").c_str(), report.counter(l + "/update", "update_per_step").c_str(),
                     report.time(l + "/tick").c_str(), report.counter(l + "/tick", "tick_per_step").c_str(),
-                    report.time(l + "/frame/640x480").c_str(), report.time(l + "/frame/1280x720").c_str(),
+                    report.time(l + "/frame/640x480").c_str(), report.time(l + "/frame/960x720").c_str(),
+                    report.time(l + "/frame/1280x720").c_str(),
                     report.counter(l + "/frame/1280x720", "worst_ms",
                                    [](double v) { return duration(v * 1e3); })
                         .c_str());

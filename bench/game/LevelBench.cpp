@@ -261,8 +261,8 @@ void registerLevelBenchmarks() {
             ->UseManualTime()
             ->Unit(benchmark::kMicrosecond);
         // Every frame of every attempt once: the view, and so the cost of a
-        // render, changes along the level.
-        for (const auto& [w, h] : {std::pair{640, 480}, std::pair{1280, 720}})
+        // render, changes along the level. 960x720 is the game's own window.
+        for (const auto& [w, h] : {std::pair{640, 480}, std::pair{960, 720}, std::pair{1280, 720}})
             benchmark::RegisterBenchmark((level + "/frame/" + std::to_string(w) + "x" + std::to_string(h)).c_str(),
                                          renderedFrame, n, w, h)
                 ->UseManualTime()

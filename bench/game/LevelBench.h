@@ -15,7 +15,8 @@ namespace bench {
 //                           tick_per_step;
 //   levelNN/frame/WxH       one frame rendered headless (software renderer)
 //                           in a WxH window, as the game loop runs it, for
-//                           640x480 and 1280x720; worst_ms the slowest frame;
+//                           640x480, 960x720 (the game's window) and
+//                           1280x720; worst_ms the slowest frame;
 //   levelNN/build/cpK       the level built as play rebuilds it, at
 //                           checkpoint K (each checkpoint it has), with the
 //                           old level's teardown and the first frame after
