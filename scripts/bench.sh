@@ -39,4 +39,4 @@ done
 echo >&2
 echo "Reproduce with: scripts/bench.sh --runs $runs" >&2
 echo >&2
-"$build/tools/bench_report" --runs "$runs" "$results"/bench_engine.json "$results"/bench_game.json "$results"/bench_process.json
+"$build/tools/bench_report" "$results"/bench_engine.json "$results"/bench_game.json "$results"/bench_process.json

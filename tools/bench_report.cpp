@@ -2,17 +2,17 @@
 // bench_process, written with --benchmark_out_format=json) into the tables of
 // docs/performance.md, with each goal checked. scripts/bench.sh runs it.
 //
-//   bench_report [--runs N] FILE.json...
+//   bench_report FILE.json...
 //
 // With repetitions the median of each benchmark is taken; a benchmark run
-// once is taken as it is. --runs only labels the tables.
+// once is taken as it is.
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <optional>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -53,9 +53,29 @@ double toMicroseconds(double value, const std::string& unit) {
 }
 
 // The benchmark's own name, without what Google Benchmark appends to it.
-std::string baseName(std::string name) {
-    static const std::regex suffix("/(iterations:[0-9]+|repeats:[0-9]+|manual_time|real_time|min_time:[0-9.]+)");
-    return std::regex_replace(name, suffix, "");
+std::string baseName(const std::string& name) {
+    std::string out;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        std::size_t end = name.find('/', start);
+        if (end == std::string::npos) end = name.size();
+        const std::string part = name.substr(start, end - start);
+        const bool appended = part == "manual_time" || part == "real_time" || part.rfind("iterations:", 0) == 0 ||
+                              part.rfind("repeats:", 0) == 0 || part.rfind("min_time:", 0) == 0;
+        if (!appended) out += (out.empty() ? "" : "/") + part;
+        start = end + 1;
+    }
+    return out;
+}
+
+// The level of a benchmark named levelNN/... or memory/levelNN/..., or 0.
+int levelOf(const std::string& name) {
+    const std::string prefix = name.rfind("memory/", 0) == 0 ? name.substr(7) : name;
+    if (prefix.rfind("level", 0) != 0) return 0;
+    std::size_t digits = 5;
+    while (digits < prefix.size() && std::isdigit(static_cast<unsigned char>(prefix[digits]))) ++digits;
+    if (digits == 5 || digits >= prefix.size() || prefix[digits] != '/') return 0;
+    return std::stoi(prefix.substr(5, digits - 5));
 }
 
 bool isCounterKey(const std::string& key) {
@@ -66,8 +86,11 @@ bool isCounterKey(const std::string& key) {
     return !known.count(key);
 }
 
-std::map<std::string, Result> load(const std::vector<std::string>& files) {
+// Every benchmark's figure, and how many runs the medians are of (1 when
+// there are none).
+std::map<std::string, Result> load(const std::vector<std::string>& files, int& runs) {
     std::map<std::string, Result> results;
+    runs = 1;
     for (const std::string& file : files) {
         std::ifstream in(file);
         json doc;
@@ -83,6 +106,7 @@ std::map<std::string, Result> load(const std::vector<std::string>& files) {
             const std::string runType = b.value("run_type", "iteration");
             const std::string aggregate = b.value("aggregate_name", "");
             if (runType == "aggregate" && aggregate != "median") continue;
+            if (runType == "aggregate") runs = std::max(runs, b.value("repetitions", 1));
             const std::string key = baseName(runName);
             Result& r = results[key];
             if (r.median && runType != "aggregate") continue;  // the median wins over single runs
@@ -142,11 +166,8 @@ public:
 
     std::vector<int> levels() const {
         std::set<int> out;
-        static const std::regex level("^(memory/)?level([0-9]+)/");
-        for (const auto& [name, r] : results_) {
-            std::smatch m;
-            if (std::regex_search(name, m, level)) out.insert(std::stoi(m[2]));
-        }
+        for (const auto& [name, r] : results_)
+            if (const int n = levelOf(name)) out.insert(n);
         return {out.begin(), out.end()};
     }
     std::vector<std::string> startingWith(const std::string& prefix) const {
@@ -295,18 +316,19 @@ int print(const Report& report, int runs) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> files;
-    int runs = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--runs" && i + 1 < argc) runs = std::max(1, std::atoi(argv[++i]));
-        else if (a == "--help" || a == "-h") {
-            std::puts("usage: bench_report [--runs N] FILE.json...");
+        if (a == "--help" || a == "-h") {
+            std::puts("usage: bench_report FILE.json...");
             return 0;
-        } else files.push_back(a);
+        }
+        files.push_back(a);
     }
     if (files.empty()) {
-        std::fputs("usage: bench_report [--runs N] FILE.json...\n", stderr);
+        std::fputs("usage: bench_report FILE.json...\n", stderr);
         return 2;
     }
-    return print(Report(load(files)), runs);
+    int runs = 1;
+    auto results = load(files, runs);
+    return print(Report(std::move(results)), runs);
 }
