@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -11,7 +12,8 @@
 namespace px {
 
 Image::Image(int w, int h, Color fill) : width(std::max(0, w)), height(std::max(0, h)) {
-    rgba.resize(std::size_t(width) * height * 4);
+    rgba.resize(std::size_t(width) * height * 4);  // zeros: a clear image is done
+    if (fill == Color{0, 0, 0, 0}) return;
     for (std::size_t i = 0; i < rgba.size(); i += 4) {
         rgba[i] = fill.r; rgba[i + 1] = fill.g; rgba[i + 2] = fill.b; rgba[i + 3] = fill.a;
     }
@@ -31,18 +33,27 @@ void Image::set(int x, int y, Color c) {
 
 Image Image::fromPremultipliedArgb(const std::uint8_t* data, int w, int h, int stride) {
     Image img(w, h);
-    for (int y = 0; y < h; ++y) {
+    // Whole rows at a time (a level's land runs to millions of pixels): an
+    // opaque or clear pixel only changes its byte order, from ARGB in a
+    // native word to R, G, B, A in memory; the partly transparent edge pixels
+    // also need the division.
+    static_assert(std::endian::native == std::endian::little, "pixels are reordered as little-endian words");
+    const int width = img.width, height = img.height;
+    std::uint8_t* out = img.rgba.data();
+    for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::size_t(y) * stride);
-        for (int x = 0; x < w; ++x) {
+        for (int x = 0; x < width; ++x, out += 4) {
             const std::uint32_t p = row[x];
-            const std::uint8_t a = p >> 24;
-            std::uint8_t r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
-            if (a != 0 && a != 255) {
-                r = std::uint8_t(std::min(255, (r * 255 + a / 2) / a));
-                g = std::uint8_t(std::min(255, (g * 255 + a / 2) / a));
-                b = std::uint8_t(std::min(255, (b * 255 + a / 2) / a));
+            const std::uint32_t a = p >> 24;
+            if (a == 0 || a == 255) {
+                const std::uint32_t rgba = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+                std::memcpy(out, &rgba, 4);
+                continue;
             }
-            img.set(x, y, {r, g, b, a});
+            out[0] = std::uint8_t(std::min(255u, (((p >> 16) & 0xFF) * 255 + a / 2) / a));
+            out[1] = std::uint8_t(std::min(255u, (((p >> 8) & 0xFF) * 255 + a / 2) / a));
+            out[2] = std::uint8_t(std::min(255u, ((p & 0xFF) * 255 + a / 2) / a));
+            out[3] = std::uint8_t(a);
         }
     }
     return img;
