@@ -231,9 +231,9 @@ int print(const Report& report, int runs) {
 
     std::printf("\n### Level builds and memory (%s; memory: one run)\n\n", of.c_str());
     std::printf("| level | build at the start | slowest checkpoint build (< %.0f ms) | old level's teardown | "
-                "first frame after the build | peak memory 960x720 | peak memory 1920x1080 |\n",
+                "first frame after the build | page faults of a build | peak memory 960x720 | peak memory 1920x1080 |\n",
                 kMaxBuildMs);
-    std::printf("|---|---|---|---|---|---|---|\n");
+    std::printf("|---|---|---|---|---|---|---|---|\n");
     for (int n : report.levels()) {
         const std::string l = levelName(n);
         std::string slowest = "–";
@@ -253,10 +253,12 @@ int print(const Report& report, int runs) {
         for (const char* size : {"960x720", "1920x1080"})
             if (const Result* r = report.find("memory/" + l + "/" + size); r && r->error.empty())
                 if (const auto v = r->counter("peak_rss_MiB")) memory.offer(*v, l + " at " + size);
-        std::printf("| %s | %s | %s | %s | %s | %s | %s |\n", l.c_str(), report.time(l + "/build/cp0").c_str(),
+        std::printf("| %s | %s | %s | %s | %s | %s | %s | %s |\n", l.c_str(), report.time(l + "/build/cp0").c_str(),
                     slowest.c_str(),
                     report.counter(l + "/build/cp0", "teardown_ms", [](double v) { return duration(v * 1e3); }).c_str(),
                     report.counter(l + "/build/cp0", "first_frame_ms", [](double v) { return duration(v * 1e3); })
+                        .c_str(),
+                    report.counter(l + "/build/cp0", "page_faults", [](double v) { return number(std::round(v), 4); })
                         .c_str(),
                     report.counter("memory/" + l + "/960x720", "peak_rss_MiB", mib).c_str(),
                     report.counter("memory/" + l + "/1920x1080", "peak_rss_MiB", mib).c_str());

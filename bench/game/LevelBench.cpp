@@ -1,6 +1,7 @@
 #include "LevelBench.h"
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -205,6 +206,14 @@ void renderedFrame(benchmark::State& state, int n, int width, int height) {
 
 // --- levelNN/build/cpK: the rebuild of play (Game::SetLevel) ---
 
+// Fresh memory the process has touched so far: a build's large pictures
+// cost the kernel a fault per page, which this machine's load makes slow.
+long minorPageFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
 void levelBuild(benchmark::State& state, int n, int checkPoint) {
     Shell shell(640, 480);
     if (!shell.runtime()) {
@@ -215,12 +224,15 @@ void levelBuild(benchmark::State& state, int n, int checkPoint) {
     devtools::GamePlay play(shell.stage(), n, checkPoint);
     chapter1::Game* game = play.game();
     double teardown = 0, firstFrame = 0, worst = 0;
+    long faults = 0;
     for (auto _ : state) {
         freshRun(checkPoint);
         const auto t0 = Clock::now();
         game->RemoveLevel();
         const auto t1 = Clock::now();
+        const long faultsBefore = minorPageFaults();
         game->SetLevel(n);
+        faults += minorPageFaults() - faultsBefore;
         const auto t2 = Clock::now();
         shell.frame();
         const auto t3 = Clock::now();
@@ -233,6 +245,7 @@ void levelBuild(benchmark::State& state, int n, int checkPoint) {
     state.counters["teardown_ms"] = benchmark::Counter(teardown * 1e3 / iterations);
     state.counters["first_frame_ms"] = benchmark::Counter(firstFrame * 1e3 / iterations);
     state.counters["worst_ms"] = benchmark::Counter(worst * 1e3);
+    state.counters["page_faults"] = benchmark::Counter(double(faults) / iterations);
     if (!game->level || game->level->checkPoints.size() <= std::size_t(checkPoint))
         state.SkipWithError("the level was not built at that checkpoint");
 }

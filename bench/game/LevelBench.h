@@ -20,7 +20,8 @@ namespace bench {
 //   levelNN/build/cpK       the level built as play rebuilds it, at
 //                           checkpoint K (each checkpoint it has), with the
 //                           old level's teardown and the first frame after
-//                           the build (rendered at 640x480) as counters.
+//                           the build (rendered at 640x480) as counters,
+//                           and the build's minor page faults (page_faults).
 // Every frame is a frame of the level's walkthroughs, replayed.
 void registerLevelBenchmarks();
 
