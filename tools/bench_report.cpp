@@ -14,6 +14,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,16 @@ bool isCounterKey(const std::string& key) {
     return !known.count(key);
 }
 
+// Google Benchmark writes a counter that is not a number (the spread of a
+// counter that never varies) as NaN, which is no JSON: it becomes null.
+std::string withoutNonNumbers(std::string text) {
+    for (const char* word : {": -NaN", ": NaN", ": -nan", ": nan", ": -inf", ": inf", ": -Infinity", ": Infinity"}) {
+        const std::string w = word;
+        for (std::size_t at = text.find(w); at != std::string::npos; at = text.find(w, at)) text.replace(at, w.size(), ": null");
+    }
+    return text;
+}
+
 // Every benchmark's figure, and how many runs the medians are of (1 when
 // there are none).
 std::map<std::string, Result> load(const std::vector<std::string>& files, int& runs) {
@@ -93,9 +104,11 @@ std::map<std::string, Result> load(const std::vector<std::string>& files, int& r
     runs = 1;
     for (const std::string& file : files) {
         std::ifstream in(file);
+        std::stringstream text;
+        text << in.rdbuf();
         json doc;
         try {
-            doc = json::parse(in);
+            doc = json::parse(withoutNonNumbers(text.str()));
         } catch (const std::exception& e) {
             std::fprintf(stderr, "bench_report: %s: %s\n", file.c_str(), e.what());
             continue;
@@ -205,9 +218,39 @@ struct Worst {
     }
 };
 
+// The slowest of a level's builds under a prefix (one per checkpoint).
+struct Slowest {
+    const Result* result = nullptr;
+    std::string checkPoint;
+    std::string text = "–";
+    std::string faults() const {
+        if (!result) return text == "error" ? "error" : "–";
+        const auto v = result->counter("page_faults");
+        return v ? number(std::round(*v), 4) : "–";
+    }
+};
+
+Slowest slowestOf(const Report& report, const std::string& prefix) {
+    Slowest out;
+    for (const std::string& name : report.startingWith(prefix)) {
+        const Result* r = report.find(name);
+        if (!r || !r->error.empty()) {
+            out = Slowest{};
+            out.text = "error";
+            return out;
+        }
+        if (!out.result || r->microseconds > out.result->microseconds) {
+            out.result = r;
+            out.checkPoint = name.substr(name.rfind('/') + 1);
+            out.text = duration(r->microseconds) + " (" + out.checkPoint + ")";
+        }
+    }
+    return out;
+}
+
 int print(const Report& report, int runs) {
     const std::string of = runs > 1 ? "median of " + std::to_string(runs) + " runs" : "one run";
-    Worst ratio, build, startup, memory;
+    Worst ratio, build, freshBuild, startup, memory;
 
     std::printf("### Frames of play (per frame, %s)\n\n", of.c_str());
     std::printf("| level | physics step | level update | update / step (≤ %.2f) | game screen tick | tick / step | "
@@ -230,35 +273,24 @@ int print(const Report& report, int runs) {
     }
 
     std::printf("\n### Level builds and memory (%s; memory: one run)\n\n", of.c_str());
-    std::printf("| level | build at the start | slowest checkpoint build (< %.0f ms) | old level's teardown | "
-                "first frame after the build | page faults of a build | peak memory 960x720 | peak memory 1920x1080 |\n",
+    std::printf("| level | build at the start | slowest checkpoint build (< %.0f ms) | its page faults | "
+                "slowest build, memory fresh from the system | its page faults | old level's teardown | "
+                "first frame after the build | peak memory 960x720 | peak memory 1920x1080 |\n",
                 kMaxBuildMs);
-    std::printf("|---|---|---|---|---|---|---|---|\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
     for (int n : report.levels()) {
         const std::string l = levelName(n);
-        std::string slowest = "–";
-        double slowestUs = -1;
-        for (const std::string& name : report.startingWith(l + "/build/")) {
-            const Result* r = report.find(name);
-            if (!r || !r->error.empty()) {
-                slowest = "error";
-                break;
-            }
-            if (r->microseconds > slowestUs) {
-                slowestUs = r->microseconds;
-                slowest = duration(r->microseconds) + " (" + name.substr(name.rfind('/') + 1) + ")";
-            }
-        }
-        if (slowestUs >= 0) build.offer(slowestUs / 1e3, l + " " + slowest.substr(slowest.find('(')));
+        const Slowest asPlayed = slowestOf(report, l + "/build/"), fresh = slowestOf(report, l + "/build-fresh/");
+        if (asPlayed.result) build.offer(asPlayed.result->microseconds / 1e3, l + " (" + asPlayed.checkPoint + ")");
+        if (fresh.result) freshBuild.offer(fresh.result->microseconds / 1e3, l + " (" + fresh.checkPoint + ")");
         for (const char* size : {"960x720", "1920x1080"})
             if (const Result* r = report.find("memory/" + l + "/" + size); r && r->error.empty())
                 if (const auto v = r->counter("peak_rss_MiB")) memory.offer(*v, l + " at " + size);
-        std::printf("| %s | %s | %s | %s | %s | %s | %s | %s |\n", l.c_str(), report.time(l + "/build/cp0").c_str(),
-                    slowest.c_str(),
+        std::printf("| %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n", l.c_str(),
+                    report.time(l + "/build/cp0").c_str(), asPlayed.text.c_str(), asPlayed.faults().c_str(),
+                    fresh.text.c_str(), fresh.faults().c_str(),
                     report.counter(l + "/build/cp0", "teardown_ms", [](double v) { return duration(v * 1e3); }).c_str(),
                     report.counter(l + "/build/cp0", "first_frame_ms", [](double v) { return duration(v * 1e3); })
-                        .c_str(),
-                    report.counter(l + "/build/cp0", "page_faults", [](double v) { return number(std::round(v), 4); })
                         .c_str(),
                     report.counter("memory/" + l + "/960x720", "peak_rss_MiB", mib).c_str(),
                     report.counter("memory/" + l + "/1920x1080", "peak_rss_MiB", mib).c_str());
@@ -301,7 +333,10 @@ int print(const Report& report, int runs) {
     };
     line("a frame of play ≤ 1.25 physics steps of its world", ratio, number(ratio.value) + " steps",
          ratio.value <= kMaxUpdatePerStep);
-    line("a level builds in < 20 ms", build, duration(build.value * 1e3), build.value < kMaxBuildMs);
+    line("a level builds in < 20 ms, as play rebuilds it", build, duration(build.value * 1e3),
+         build.value < kMaxBuildMs);
+    line("the same, every picture on memory fresh from the system", freshBuild, duration(freshBuild.value * 1e3),
+         freshBuild.value < kMaxBuildMs);
     line("start to the main menu < 300 ms", startup, duration(startup.value * 1e3), startup.value < kMaxStartupMs);
     line("peak memory < 150 MB (143 MiB)", memory, mib(memory.value) + " (" + number(memory.value * kMiB / 1e6) + " MB)",
          memory.value < maxPeakMiB);

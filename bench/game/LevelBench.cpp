@@ -1,6 +1,7 @@
 #include "LevelBench.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -207,14 +208,18 @@ void renderedFrame(benchmark::State& state, int n, int width, int height) {
 // --- levelNN/build/cpK: the rebuild of play (Game::SetLevel) ---
 
 // Fresh memory the process has touched so far: a build's large pictures
-// cost the kernel a fault per page, which this machine's load makes slow.
+// cost the kernel a fault per page that the allocator does not hold yet.
+// Whether it holds them depends on what the process freed before (glibc
+// keeps more once larger blocks were freed, as a frame at 960x720 does),
+// so the build is measured as it comes and with memory fresh from the
+// system each time (build-fresh).
 long minorPageFaults() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_minflt;
 }
 
-void levelBuild(benchmark::State& state, int n, int checkPoint) {
+void levelBuild(benchmark::State& state, int n, int checkPoint, bool freshMemory) {
     Shell shell(640, 480);
     if (!shell.runtime()) {
         state.SkipWithError("no headless window could be opened");
@@ -229,6 +234,10 @@ void levelBuild(benchmark::State& state, int n, int checkPoint) {
         freshRun(checkPoint);
         const auto t0 = Clock::now();
         game->RemoveLevel();
+        teardown += secondsBetween(t0, Clock::now());
+        // The allocator hands what it holds back to the system: every
+        // picture of the build then takes fresh pages.
+        if (freshMemory) malloc_trim(0);
         const auto t1 = Clock::now();
         const long faultsBefore = minorPageFaults();
         game->SetLevel(n);
@@ -237,7 +246,6 @@ void levelBuild(benchmark::State& state, int n, int checkPoint) {
         shell.frame();
         const auto t3 = Clock::now();
         state.SetIterationTime(secondsBetween(t1, t2));
-        teardown += secondsBetween(t0, t1);
         firstFrame += secondsBetween(t2, t3);
         worst = std::max(worst, secondsBetween(t1, t2));
     }
@@ -282,10 +290,13 @@ void registerLevelBenchmarks() {
                 ->Iterations(benchmark::IterationCount(framesOf(levelPlay(n))))
                 ->Unit(benchmark::kMicrosecond);
         const int checkPoints = checkPointsOf(n);
-        for (int cp = 0; cp < checkPoints; ++cp)
-            benchmark::RegisterBenchmark((level + "/build/cp" + std::to_string(cp)).c_str(), levelBuild, n, cp)
-                ->UseManualTime()
-                ->Unit(benchmark::kMillisecond);
+        for (const bool fresh : {false, true})
+            for (int cp = 0; cp < checkPoints; ++cp)
+                benchmark::RegisterBenchmark(
+                    (level + (fresh ? "/build-fresh/cp" : "/build/cp") + std::to_string(cp)).c_str(), levelBuild, n,
+                    cp, fresh)
+                    ->UseManualTime()
+                    ->Unit(benchmark::kMillisecond);
     }
 }
 

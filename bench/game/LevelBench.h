@@ -21,7 +21,10 @@ namespace bench {
 //                           checkpoint K (each checkpoint it has), with the
 //                           old level's teardown and the first frame after
 //                           the build (rendered at 640x480) as counters,
-//                           and the build's minor page faults (page_faults).
+//                           and the build's minor page faults (page_faults);
+//   levelNN/build-fresh/cpK the same with the allocator's free memory handed
+//                           back to the system before each build, so every
+//                           picture takes fresh pages (the worst case).
 // Every frame is a frame of the level's walkthroughs, replayed.
 void registerLevelBenchmarks();
 
