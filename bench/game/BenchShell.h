@@ -14,26 +14,11 @@
 #include "engine/core/Log.h"
 #include "engine/display/Stage.h"
 #include "engine/render/Renderer.h"
+#include "engine/runtime/HeadlessHost.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/tween/TweenRunner.h"
 
 namespace bench {
-
-// A host that draws into memory and never opens a window.
-class OffscreenHost final : public px::Host {
-public:
-    double frameRate() const override { return 30; }
-    void setFrameRate(double) override {}
-    int screenWidth() const override { return 640; }
-    int screenHeight() const override { return 480; }
-    bool touchSupported() const override { return false; }
-    bool openUrl(const std::string&) override { return false; }
-    void quit() override {}
-    px::Renderer* renderer() override { return renderer_.get(); }
-
-private:
-    std::unique_ptr<px::Renderer> renderer_ = px::Renderer::offscreen(640, 480);
-};
 
 class Shell {
 public:
@@ -59,7 +44,7 @@ public:
 
 private:
     px::ArtLibrary art_;
-    OffscreenHost offscreen_;
+    px::HeadlessHost offscreen_{px::HeadlessHost::Drawing::Offscreen};
     std::unique_ptr<px::Runtime> runtime_;
     px::ManualClock clock_;
     px::TweenRunner tweens_{clock_};

@@ -32,7 +32,7 @@ protected:
         return admob;
     }
     px::ArtLibrary art{ch1test::fixtures()};
-    shelltest::TestHost screen;
+    px::HeadlessHost screen{px::HeadlessHost::Drawing::Offscreen};
     pxtest::TempDir dir;
 };
 

@@ -77,24 +77,12 @@ public:
     using LiveObject::jumpStackRight;
 };
 
-// A screen that draws nothing: levels skip rasterising their land, which
-// no test of play looks at.
-class UndrawnHost final : public px::Host {
-public:
-    double frameRate() const override { return 30; }
-    void setFrameRate(double) override {}
-    int screenWidth() const override { return 640; }
-    int screenHeight() const override { return 480; }
-    bool touchSupported() const override { return false; }
-    bool openUrl(const std::string&) override { return false; }
-    void quit() override {}
-    px::Renderer* renderer() override { return nullptr; }
-};
-
 class Chapter1Test : public ::testing::Test {
 protected:
     px::ArtLibrary art{fixtures()};
-    UndrawnHost host;
+    // A screen that draws nothing: levels skip rasterising their land, which
+    // no test of play looks at.
+    px::HeadlessHost host;
     px::ManualClock clock;
     px::TweenRunner tweens{clock};
     pxtest::TempDir data;

@@ -55,7 +55,7 @@ class GameTest : public ::testing::Test {
 protected:
     px::ArtLibrary art{std::string(PELLIX_SOURCE_DIR) + "/assets"};
     px::ArtLibrary maps{fixtures()};
-    shelltest::TestHost host;
+    px::HeadlessHost host{px::HeadlessHost::Drawing::Offscreen};
     px::ManualClock clock;
     px::TweenRunner tweens{clock};
     pxtest::TempDir data;

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Host.h"
 #include "platform/ext/ExtensionContext.h"
 #include "platform/helper/AlertPresenter.h"
 #include "platform/util/ExtensionGetter.h"
@@ -78,24 +77,6 @@ struct FakeDevice {
             return it == extensions.end() ? nullptr : it->second;
         };
     }
-};
-
-class FakeHost : public px::Host {
-public:
-    double frameRate() const override { return 30; }
-    void setFrameRate(double) override {}
-    int screenWidth() const override { return 640; }
-    int screenHeight() const override { return 480; }
-    bool touchSupported() const override { return false; }
-    bool openUrl(const std::string& url) override {
-        opened.push_back(url);
-        return px::isWebAddress(url);
-    }
-    void quit() override { ++quits; }
-    px::Renderer* renderer() override { return nullptr; }
-
-    std::vector<std::string> opened;
-    int quits = 0;
 };
 
 // A desktop dialog the test answers: it records each alert and holds its

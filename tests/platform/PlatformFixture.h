@@ -9,6 +9,7 @@
 
 #include "Fakes.h"
 #include "engine/net/HttpClient.h"
+#include "engine/runtime/HeadlessHost.h"
 #include "platform/AppEvents.h"
 #include "platform/Qor.h"
 #include "support/TestHttpServer.h"
@@ -80,7 +81,7 @@ protected:
         for (int i = 0; i < 5; ++i) http->pump();
     }
 
-    fakes::FakeHost host;
+    px::HeadlessHost host;
     platform::AppEvents events;
     fakes::FakeDevice device;
     std::vector<double> volumes;

@@ -66,7 +66,7 @@ TEST_F(Entry, TheBackKeyOpensTheQuitDialogThroughThePlatformLayer) {
 }
 
 struct Relay : ::testing::Test {
-    shelltest::TestHost host;
+    px::HeadlessHost host{px::HeadlessHost::Drawing::Offscreen};
     px::StagePtr stage = px::Stage::create();
     platform::AppEvents events;
     app::EventRelay relay{stage, events, &host};

@@ -27,37 +27,12 @@
 #include "engine/render/Renderer.h"
 #include "engine/sound/Channel.h"
 #include "engine/sound/SoundEngine.h"
+#include "engine/runtime/HeadlessHost.h"
 #include "engine/tween/TweenRunner.h"
 #include "support/TempDir.h"
 #include "support/WavFile.h"
 
 namespace shelltest {
-
-// The window the view is stretched to, with a software renderer of the view's size.
-class TestHost final : public px::Host {
-public:
-    double frameRate() const override { return fps; }
-    void setFrameRate(double f) override { fps = f; }
-    int screenWidth() const override { return width; }
-    int screenHeight() const override { return height; }
-    bool touchSupported() const override { return touch; }
-    bool openUrl(const std::string& url) override {
-        opened.push_back(url);
-        return true;
-    }
-    void quit() override { ++quits; }
-    px::Renderer* renderer() override { return renderer_.get(); }
-
-    int width = 640;
-    int height = 480;
-    bool touch = false;
-    double fps = 30;
-    int quits = 0;
-    std::vector<std::string> opened;
-
-private:
-    std::unique_ptr<px::Renderer> renderer_ = px::Renderer::offscreen(640, 480);
-};
 
 // A chapter's game screen as far as the shell sees it.
 class FakeGame : public px::Sprite, public Share::IGame {
@@ -168,7 +143,8 @@ protected:
     std::unique_ptr<px::SoundEngine> engine;
     std::unique_ptr<px::TweenRunner> tweens;
     std::unique_ptr<px::ArtLibrary> art;
-    TestHost host;
+    // The window the view is stretched to, with a software renderer of the view's size.
+    px::HeadlessHost host{px::HeadlessHost::Drawing::Offscreen};
     px::StagePtr stage;
     std::shared_ptr<px::Container> root;
 };
