@@ -37,6 +37,20 @@ std::vector<px::Vec2> toMetres(const std::vector<px::Point>& points) {
     return out;
 }
 
+// The two bodies a level joint joins, and whether they still collide.
+struct JointEnds {
+    px::Body* bodyA;
+    px::Body* bodyB;
+    bool collideConnected;
+};
+
+template <class Def>
+Def joining(const JointEnds& ends) {
+    Def d;
+    d.bodyA = ends.bodyA, d.bodyB = ends.bodyB, d.collideConnected = ends.collideConnected;
+    return d;
+}
+
 } // namespace
 
 Level::Level(int levelId) : id(levelId) { inst = this; }
@@ -173,32 +187,31 @@ px::Fixture* Level::CreateFixture(px::Body* body, const Material& material, bool
 
 px::Joint* Level::CreateJoint(int jointType, px::Body* bodyA, px::Body* bodyB, bool collideConnected, bool draw,
                               const JointParams& params) {
+    const JointEnds ends{bodyA, bodyB, collideConnected};
     px::Joint* joint = nullptr;
     switch (jointType) {
     case REVOLUTE: {
-        px::RevoluteJointDef d;
-        d.bodyA = bodyA, d.bodyB = bodyB, d.collideConnected = collideConnected, d.anchor = params.anchor;
+        auto d = joining<px::RevoluteJointDef>(ends);
+        d.anchor = params.anchor;
         joint = world->createRevoluteJoint(d);
         break;
     }
     case PRISMATIC: {
-        px::PrismaticJointDef d;
-        d.bodyA = bodyA, d.bodyB = bodyB, d.collideConnected = collideConnected, d.anchor = params.anchor;
+        auto d = joining<px::PrismaticJointDef>(ends);
+        d.anchor = params.anchor;
         d.axis = params.axis;
         joint = world->createPrismaticJoint(d);
         break;
     }
     case DISTANCE: {
-        px::DistanceJointDef d;
-        d.bodyA = bodyA, d.bodyB = bodyB, d.collideConnected = collideConnected;
+        auto d = joining<px::DistanceJointDef>(ends);
         d.anchorA = params.anchor, d.anchorB = params.anchorB;
         joint = world->createDistanceJoint(d);
         break;
     }
     case PULLEY: {
         if (!bodyA || !bodyB) break;
-        px::PulleyJointDef d;
-        d.bodyA = bodyA, d.bodyB = bodyB, d.collideConnected = collideConnected;
+        auto d = joining<px::PulleyJointDef>(ends);
         d.anchorA = bodyA->position();
         d.anchorB = bodyB->position();
         d.groundAnchorA = {bodyA->position().x, bodyA->worldCentre().y - params.heightA / PTM};
@@ -208,27 +221,25 @@ px::Joint* Level::CreateJoint(int jointType, px::Body* bodyA, px::Body* bodyB, b
         break;
     }
     case GEAR: {
-        px::GearJointDef d;
-        d.bodyA = bodyA, d.bodyB = bodyB, d.collideConnected = collideConnected;
+        auto d = joining<px::GearJointDef>(ends);
         d.joint1 = params.joint1, d.joint2 = params.joint2, d.ratio = params.ratio;
         joint = world->createGearJoint(d);
         break;
     }
     case WELD: {
-        px::WeldJointDef d;
-        d.bodyA = bodyA, d.bodyB = bodyB, d.collideConnected = collideConnected, d.anchor = params.anchor;
+        auto d = joining<px::WeldJointDef>(ends);
+        d.anchor = params.anchor;
         joint = world->createWeldJoint(d);
         break;
     }
     case FRICTION_JOINT: {
-        px::FrictionJointDef d;
-        d.bodyA = bodyA, d.bodyB = bodyB, d.collideConnected = collideConnected, d.anchor = params.anchor;
+        auto d = joining<px::FrictionJointDef>(ends);
+        d.anchor = params.anchor;
         joint = world->createFrictionJoint(d);
         break;
     }
     case ROPE: {
-        px::RopeJointDef d;
-        d.bodyA = bodyA, d.bodyB = bodyB, d.collideConnected = collideConnected;
+        auto d = joining<px::RopeJointDef>(ends);
         d.anchorA = params.anchor, d.anchorB = params.anchorB, d.maxLength = params.maxLength;
         joint = world->createRopeJoint(d);
         break;
