@@ -90,11 +90,7 @@ protected:
     void TearDown() override {
         stage.reset();
         root.reset();
-        app::Program::reset();
-        app::SoundManager::reset();
-        app::Bridge::Game = nullptr;
-        Share::Input::reset();
-        Share::Rocker::resetTouches();
+        shelltest::resetShellServices();
         chapter1::Game::finalMovie = {};
         TestGame::build = {};
         platform::Qor::detach();

@@ -66,6 +66,16 @@ public:
 
 inline std::string sourceAssets() { return std::string(PELLIX_SOURCE_DIR) + "/assets"; }
 
+// The shell's static services back to how a run starts, so that no test
+// sees what another left.
+inline void resetShellServices() {
+    app::Program::reset();
+    app::SoundManager::reset();
+    app::Bridge::Game = nullptr;
+    Share::Input::reset();
+    Share::Rocker::resetTouches();
+}
+
 class ShellFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -86,11 +96,7 @@ protected:
     void TearDown() override {
         stage.reset();
         root.reset();
-        app::Program::reset();
-        app::SoundManager::reset();
-        app::Bridge::Game = nullptr;
-        Share::Input::reset();
-        Share::Rocker::resetTouches();
+        resetShellServices();
         Share::MM::ClearLevelSelectors();
     }
 

@@ -71,6 +71,13 @@ SubmergedArea submergedBody(b2Body* body, Vec2 normal, double offset) {
     return {area, moment / area};
 }
 
+// The parameters with one of them changed, to be checked as a whole.
+template <class T>
+BuoyancyParams with(BuoyancyParams params, T BuoyancyParams::*field, T value) {
+    params.*field = value;
+    return params;
+}
+
 } // namespace
 
 BuoyancyController::BuoyancyController(World& world, const BuoyancyParams& params)
@@ -84,27 +91,19 @@ void BuoyancyController::setSurface(Vec2 normal, double offset) {
 }
 
 void BuoyancyController::setDensity(double density) {
-    BuoyancyParams p = params_;
-    p.density = density;
-    params_ = checked(p);
+    params_ = checked(with(params_, &BuoyancyParams::density, density));
 }
 
 void BuoyancyController::setLinearDrag(double drag) {
-    BuoyancyParams p = params_;
-    p.linearDrag = drag;
-    params_ = checked(p);
+    params_ = checked(with(params_, &BuoyancyParams::linearDrag, drag));
 }
 
 void BuoyancyController::setAngularDrag(double drag) {
-    BuoyancyParams p = params_;
-    p.angularDrag = drag;
-    params_ = checked(p);
+    params_ = checked(with(params_, &BuoyancyParams::angularDrag, drag));
 }
 
 void BuoyancyController::setFluidVelocity(Vec2 velocity) {
-    BuoyancyParams p = params_;
-    p.velocity = velocity;
-    params_ = checked(p);
+    params_ = checked(with(params_, &BuoyancyParams::velocity, velocity));
     for (Body* b : bodies_) b->setAwake(true);
 }
 
