@@ -32,7 +32,7 @@ int Game::currentLevel_ = 1;
 int Game::startLevel = 1;
 app::ScreenFactory Game::finalMovie;
 
-const std::array<std::string, 16> Game::achievementTitles = {
+const std::array<std::string, Game::ACHIEVEMENTS> Game::achievementTitles = {
     "Running jump star", "Pitfall",       "Laid out!",  "Hammer of justice", "Risky star", "Dead loop",
     "At a blow!",        "Clever player", "Boss loss",  "Gored to death!",   "Scuba ball", "Hold on!",
     "Bronze cup",        "Silver cup",    "Gold cup",   "Diamond cup"};
@@ -83,7 +83,7 @@ int Game::TotalScore() { return TotalScoreOf("chapter1", achievementScores); }
 
 int Game::LevelMedal(int n) { return MedalOf("chapter1", n, maxScores); }
 
-int Game::TotalScoreOf(const char* record, const std::array<int, 16>& points) {
+int Game::TotalScoreOf(const char* record, const std::array<int, ACHIEVEMENTS>& points) {
     int total = 0;
     const nlohmann::json& scores = storedList(record, "scores");
     for (std::size_t i = 0; i < scores.size() && i < std::size_t(LEVELS); ++i) total += whole(scores[i]);
@@ -93,7 +93,7 @@ int Game::TotalScoreOf(const char* record, const std::array<int, 16>& points) {
     return total;
 }
 
-int Game::MedalOf(const char* record, int n, const std::array<int, 15>& maximum) {
+int Game::MedalOf(const char* record, int n, const std::array<int, LEVELS>& maximum) {
     if (n < 1 || n > LEVELS) return 0;
     const nlohmann::json& scores = storedList(record, "scores");
     const int best = std::size_t(n - 1) < scores.size() ? whole(scores[std::size_t(n - 1)]) : 0;
@@ -144,7 +144,7 @@ Game::Game(Chapter chapter) : chapter_(std::move(chapter)) {
     SetLevel(startLevel);
     updateId_ = addEventListener(px::EventType::EnterFrame, px::Owner(this), [this](px::Event& e) { Update(e); });
     pauseMenu->setVisible(false);
-    if (levelId != 15) sounds().PlayRandomGameTrack();
+    if (levelId != Level::BOSS_LEVEL) sounds().PlayRandomGameTrack();
     showTouchControls(true);
 }
 
@@ -245,12 +245,11 @@ void Game::CarryBallIn(const Motion& motion) {
 }
 
 void Game::CountDownLoss() {
-    // Thirty steps of 1/30 leave a hair above 0 in floating point: the
-    // tolerance makes a delay of d seconds last exactly 30 d frames.
-    constexpr double kTolerance = 1e-9;
-    if (level->delay > kTolerance) level->delay -= Level::TIMESTEP;
-    if (level->delay < CURTAIN_LEAD - kTolerance) Program::Fade();
-    if (level->delay <= kTolerance) Reset();
+    // Counted in double with no rounding: the frame counts are those of the
+    // plain arithmetic (a 1 s delay runs out on frame 31, 0.9 s on frame 28).
+    if (level->delay > 0) level->delay -= Level::TIMESTEP;
+    if (level->delay < CURTAIN_LEAD) Program::Fade();
+    if (level->delay <= 0) Reset();
 }
 
 void Game::ReadKeys() {
@@ -350,8 +349,8 @@ void Game::UpdateMenu() {
     const LiveObject* boss = level->Boss();
     for (int k = 1; k <= 6; ++k) {
         const std::string name = "blackHeart" + std::to_string(k);
-        if (auto heart = gameMenu->getChild<px::DisplayObject>(name)) heart->setVisible(levelId == 15);
-        if (levelId == 15 && boss) setHeart(name, boss->health >= 10 * k);
+        if (auto heart = gameMenu->getChild<px::DisplayObject>(name)) heart->setVisible(level->IsBossLevel());
+        if (level->IsBossLevel() && boss) setHeart(name, boss->health >= 10 * k);
     }
 }
 

@@ -35,10 +35,10 @@ class Game : public px::Sprite, public Share::IGame {
 public:
     static constexpr int ACHIEVEMENTS = 16;
     static constexpr int LEVELS = 15;
-    static constexpr std::array<int, 15> maxScores = {500,  800,  1100, 900,  1100, 1600, 1500, 1600,
+    static constexpr std::array<int, LEVELS> maxScores = {500,  800,  1100, 900,  1100, 1600, 1500, 1600,
                                                       1300, 1200, 1300, 1400, 1400, 1200, 1400};
-    static const std::array<std::string, 16> achievementTitles;
-    static constexpr std::array<int, 16> achievementScores = {500, 500, 500, 500, 500,  500,  500,  500,
+    static const std::array<std::string, ACHIEVEMENTS> achievementTitles;
+    static constexpr std::array<int, ACHIEVEMENTS> achievementScores = {500, 500, 500, 500, 500,  500,  500,  500,
                                                               1000, 500, 500, 500, 1000, 2000, 3000, 5000};
     static constexpr int PAUSE_KEY = 80;
     static constexpr int RESET_KEY = 82;
@@ -112,9 +112,9 @@ protected:
         std::function<std::unique_ptr<Level>(int n)> createLevel;
         // A new achievement banner of the chapter's art.
         std::function<px::MovieClipPtr()> createBanner;
-        const std::array<int, 15>* maxScores;
-        const std::array<std::string, 16>* titles;
-        const std::array<int, 16>* points;
+        const std::array<int, LEVELS>* maxScores;
+        const std::array<std::string, ACHIEVEMENTS>* titles;
+        const std::array<int, ACHIEVEMENTS>* points;
     };
     explicit Game(Chapter chapter);
     static Chapter chapterOne();
@@ -126,8 +126,8 @@ protected:
     int Medal(int n) const { return MedalOf(chapter_.record, n, *chapter_.maxScores); }
 
     // The total and the medal rule over any chapter's record and tables.
-    static int TotalScoreOf(const char* record, const std::array<int, 16>& points);
-    static int MedalOf(const char* record, int n, const std::array<int, 15>& maximum);
+    static int TotalScoreOf(const char* record, const std::array<int, ACHIEVEMENTS>& points);
+    static int MedalOf(const char* record, int n, const std::array<int, LEVELS>& maximum);
 
 private:
     struct Motion {

@@ -16,6 +16,7 @@
 #include "Share/Input.h"
 #include "Share/Rocker.h"
 #include "app/Bridge.h"
+#include "app/ChapterLinks.h"
 #include "app/Program.h"
 #include "app/RootClasses.h"
 #include "app/SoundManager.h"
@@ -72,6 +73,9 @@ protected:
         }
         app::SoundManager::getInstance().effectHeard = [this](const std::string& id) { sounds.push_back(id); };
         app::registerRootClasses(art.classes());
+        // As the program does, so that the banner runs its frame scripts.
+        app::linkChapters(art.classes());
+        app::linkChapters(maps.classes());
         app::Program::configure({&art, &host, &tweens, data.path()});
         stage = px::Stage::create();
         root = std::make_shared<px::Container>();

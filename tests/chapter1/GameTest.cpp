@@ -195,8 +195,11 @@ TEST_F(GameScreen, AfterTheLastLevelTheScreenQuitsAndTheFinalMovieShows) {
 }
 
 TEST_F(GameScreen, ALostLevelWaitsItsDelayStartsTheCurtainAndRebuildsKeepingTheBankedScore) {
-    struct Case { const char* cause; void (Player::*die)(); double delay; };
-    const Case cases[] = {{"drowned", &Player::Drawn, 1.0}, {"killed", &Player::Kill, 1.5}, {"fallen", &Player::Fall, 0.9}};
+    // The delay falls by 1/30 in double: it runs out a frame after 30 d, and
+    // the curtain starts on the first frame it is below 0.3 s.
+    struct Case { const char* cause; void (Player::*die)(); int rebuiltOn, curtainOn; };
+    const Case cases[] = {{"drowned", &Player::Drawn, 31, 22}, {"killed", &Player::Kill, 45, 36},
+                          {"fallen", &Player::Fall, 28, 19}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cause);
         Level::score = 300;
@@ -212,9 +215,8 @@ TEST_F(GameScreen, ALostLevelWaitsItsDelayStartsTheCurtainAndRebuildsKeepingTheB
             ++n;
             if (curtainAt < 0 && app::Program::curtain()->isPlaying()) curtainAt = n;
         }
-        const int expected = int(std::lround(c.delay * 30));
-        EXPECT_EQ(n, expected);
-        EXPECT_EQ(expected - curtainAt, 8);  // the curtain starts when less than 0.3 s remain
+        EXPECT_EQ(n, c.rebuiltOn);
+        EXPECT_EQ(curtainAt, c.curtainOn);
         EXPECT_EQ(g.levelId, 7);
         EXPECT_EQ(Level::score, 300);             // banked points stay
         EXPECT_EQ(g.level->scoreBeforeCheckpoint, 0);  // the lost attempt's are gone

@@ -31,4 +31,17 @@ GeomInfo GeomInfo::Box(double left, double top, double right, double bottom) {
     return Polygon({{left, top}, {right, top}, {right, bottom}, {left, bottom}});
 }
 
+GeomInfo GeomInfo::Plank(double w, double h, double fromLeft, double fromTop) {
+    return Box(-fromLeft, -fromTop, w - fromLeft, h - fromTop);
+}
+
+GeomInfo GeomInfo::Plank(double w, double h, Origin origin) {
+    switch (origin) {
+    case Origin::TopLeft: return Plank(w, h, 0, 0);
+    case Origin::TopMiddle: return Plank(w, h, w / 2, 0);
+    case Origin::Centre: break;
+    }
+    return Plank(w, h, w / 2, h / 2);
+}
+
 } // namespace chapter1

@@ -29,6 +29,24 @@ struct GeomInfo {
     static GeomInfo Edge(std::vector<px::Point> points);
     // An axis-aligned box from (left, top) to (right, bottom).
     static GeomInfo Box(double left, double top, double right, double bottom);
+    // A plank w x h whose origin lies `fromLeft` px right of its left end
+    // and `fromTop` px below its top edge.
+    static GeomInfo Plank(double w, double h, double fromLeft, double fromTop);
+    // The same with the origin at one of the usual places.
+    enum class Origin { Centre, TopLeft, TopMiddle };
+    static GeomInfo Plank(double w, double h, Origin origin = Origin::Centre);
+};
+
+// A strict open region of level pixels: a point is inside when it lies
+// strictly between each pair of bounds (an unbounded side by default). The
+// lost-object rules of the levels read as regions.
+struct Region {
+    double left = -1e300;
+    double right = 1e300;
+    double top = -1e300;
+    double bottom = 1e300;
+
+    bool Contains(px::Point p) const { return p.x > left && p.x < right && p.y > top && p.y < bottom; }
 };
 
 } // namespace chapter1

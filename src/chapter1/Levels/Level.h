@@ -47,6 +47,10 @@ public:
     static constexpr int CIRCLE = 1;
     static constexpr int EDGE = 2;
 
+    // The chapter's last level is its boss fight: no stars, no culling, no
+    // right-edge win, no camera movement.
+    static constexpr int BOSS_LEVEL = 15;
+
     static constexpr int PLAY = 0;
     static constexpr int WIN = 1;
     static constexpr int LOSE = 2;
@@ -136,6 +140,40 @@ public:
     void DrawJoint(const px::Joint& joint);
     static void DrawRope(px::Graphics& graphics, double x1, double y1, double x2, double y2, double shift = 0);
 
+    // --- The level kit: the recurring shapes, read off the map by name ---
+    // A cart: a plank on wheels, each wheel pinned to the plank at its origin.
+    struct Cart {
+        px::Body* plane = nullptr;
+        std::vector<px::Body*> wheels;
+    };
+    // The first point of a named outline of the map (a marker on the level
+    // data), in level pixels; (0, 0) after one line on stderr when the map
+    // has none.
+    px::Point MapPoint(const std::string& name) const;
+    // The art child's own outline from the map: an edge loop for a loop or a
+    // point list, a polygon list for pieces.
+    GeomInfo OutlineOf(const std::string& name) const;
+    // The land child of that name with its outline as its edge loop.
+    px::Body* CreateLand(const std::string& name);
+    // A body on the art child of that name with its outline from the map.
+    px::Body* CreateArtBody(const std::string& name, px::BodyType bodyType, const Material& material,
+                            bool isSensor = false);
+    // A body on the art child of that name with a given shape.
+    px::Body* CreateShapedBody(const std::string& name, px::BodyType bodyType, const Material& material,
+                               const GeomInfo& shape);
+    // A dynamic plank (or post) of w x h on the art child of that name.
+    px::Body* CreatePlank(const std::string& name, const Material& material, const GeomInfo& plank,
+                          px::BodyType bodyType = px::BodyType::Dynamic);
+    Cart CreateCart(const std::string& plane, const Material& planeMaterial, const GeomInfo& planeShape,
+                    const std::vector<std::string>& wheels, const Material& wheelMaterial, double wheelDiameter);
+    // A rope hung from the body found at its top point (a node of a rope
+    // bridge, say) down to `bottomBody` (none: a new node at the bottom).
+    void HangRope(px::Point top, px::Point bottom, px::Body* bottomBody, int count, double strength);
+    // A rope tying the bodies found at its two end points.
+    void TieRope(px::Point a, px::Point b, int count, double strength);
+    // The attempt can no longer be won once the art lies inside the region.
+    void NoWayWhenIn(const px::DisplayObject& art, const Region& region);
+
     // --- The run ---
     // One frame of play; a level class's override runs this first.
     virtual void Update();
@@ -167,6 +205,7 @@ public:
     virtual bool IsStarArt(const px::DisplayObject& child) const;
     // The chapter's art package ("c4" for chapter 1).
     virtual std::string ArtPackage() const { return "c4"; }
+    bool IsBossLevel() const { return id == BOSS_LEVEL; }
     // The boss of a fifteenth level, whose health the overlay shows; none
     // elsewhere.
     virtual const LiveObject* Boss() const { return nullptr; }
@@ -188,6 +227,16 @@ protected:
     virtual void CreateCheckPointWall(double x);
     // Moves the parallax layers after the camera.
     virtual void MoveBackgrounds();
+
+    // --- What a later chapter does its own way ---
+    // Called on every art child a body is bound to, before the body is
+    // built at its place (a chapter drawn on whole pixels snaps it there).
+    virtual void SnapArt(px::DisplayObject&) const {}
+    // A checkpoint's flag, lowered on its first frame, raised on frame 20.
+    virtual px::MovieClipPtr CreateCheckFlag() const { return CreateArt("CheckFlag"); }
+    // The ball's face on passing a checkpoint, and when the level is lost for want of a way.
+    virtual void ShowCheckPointFace();
+    virtual void ShowNoWayFace();
 
 private:
     // What the camera reads of the level.

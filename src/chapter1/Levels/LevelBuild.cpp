@@ -136,6 +136,7 @@ px::Body* Level::CreateBody(px::Point position, double rotation, px::BodyType bo
 
 px::Body* Level::CreateSpriteBody(const px::MovieClipPtr& sprite, px::BodyType bodyType, const Material& material,
                                   bool isSensor, const GeomInfo& geomInfo) {
+    SnapArt(*sprite);
     px::Body* body =
         CreateBody({sprite->x(), sprite->y()}, sprite->rotation(), bodyType, material, isSensor, geomInfo);
     if (body) {

@@ -33,7 +33,7 @@ void Level::Update() {
     drawDown->graphics().clear();
     UpdateObjects();
     for (const px::Joint* joint : world->joints()) DrawJoint(*joint);
-    if (id != 15) camera->Update();
+    if (!IsBossLevel()) camera->Update();
     MoveBackgrounds();
     if (player->alive) {
         TestRightEdge();
@@ -63,7 +63,7 @@ void Level::MoveBackgrounds() {
 }
 
 void Level::TestRightEdge() {
-    if (id != 15 && player->sprite->x() > rightBorder) Win();
+    if (!IsBossLevel() && player->sprite->x() > rightBorder) Win();
 }
 
 void Level::TestCheckPoints() {
@@ -73,7 +73,7 @@ void Level::TestCheckPoints() {
         if (auto flag = clip->getChild<px::MovieClip>("checkFlag" + std::to_string(i))) flag->play();
         playSound("CheckPoint");
         PutIntoLevelScore();
-        player->sprite->gotoAndPlay("wink");
+        ShowCheckPointFace();
     }
 }
 
@@ -81,7 +81,7 @@ void Level::CreateCheckPoint(px::Point point) {
     checkPoints.push_back(point);
     const int i = int(checkPoints.size()) - 1;
     if (i > 0) {
-        px::MovieClipPtr flag = CreateArt("CheckFlag");
+        px::MovieClipPtr flag = CreateCheckFlag();
         flag->setName("checkFlag" + std::to_string(i));
         flag->setPosition(point.x, point.y + kFlagDrop);
         const int ball = player ? clip->getChildIndex(player->sprite) : -1;
@@ -93,7 +93,7 @@ void Level::CreateCheckPoint(px::Point point) {
 }
 
 void Level::AllReadyInit() {
-    if (id != 15) CreateStars();
+    if (!IsBossLevel()) CreateStars();
     const px::Point at = checkPoints[std::size_t(checkPoint)];
     if (px::Body* b = player->body()) b->setTransform(PTV(at), b->angle());
     if (checkPoint > 0) {
@@ -116,11 +116,15 @@ void Level::CreateStars() {
 }
 
 bool Level::OverCheckPoint(const px::DisplayObjectPtr& sprite) {
-    if (id == 15 || checkPoint == 0 || checkPoint >= int(checkPoints.size())) return true;
+    if (IsBossLevel() || checkPoint == 0 || checkPoint >= int(checkPoints.size())) return true;
     if (sprite->x() > checkPoints[std::size_t(checkPoint)].x) return true;
     if (px::Container* parent = sprite->parent()) parent->removeChild(sprite.get());
     return false;
 }
+
+void Level::ShowCheckPointFace() { player->sprite->gotoAndPlay("wink"); }
+
+void Level::ShowNoWayFace() { player->sprite->gotoAndPlay("sad"); }
 
 void Level::EarnScore(int points) {
     if (points <= 0) return;
@@ -156,7 +160,7 @@ void Level::NoWay() {
     }
     delay = 1.5;
     playSound("NeedReset");
-    player->sprite->gotoAndPlay("sad");
+    ShowNoWayFace();
     Lose();
 }
 
@@ -187,7 +191,7 @@ void Level::RealWin() {
     ReleaseGamePause();
     if (status != PLAY) return;
     PutIntoLevelScore();
-    if (id != 15) playSound("LevelCompleted");
+    if (!IsBossLevel()) playSound("LevelCompleted");
     status = WIN;
 }
 

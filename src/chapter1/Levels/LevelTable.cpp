@@ -13,8 +13,8 @@ std::unique_ptr<Level> make() {
     return std::make_unique<L>();
 }
 
-// Level n at index n - 1; each level class adds itself here.
-constexpr std::array<LevelFactory, 15> kLevels = {
+// Level n at index n - 1 (the boss fight is the last); each level class adds itself here.
+constexpr std::array<LevelFactory, Level::BOSS_LEVEL> kLevels = {
     &make<Level_01>, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     nullptr,         nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
 };

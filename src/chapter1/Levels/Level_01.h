@@ -9,14 +9,13 @@ namespace chapter1 {
 class Level_01 : public Level {
 public:
     static constexpr int ID = 1;
-    static constexpr double PLANK_SPACING = 78.0;  // px between plank origins
 
     Level_01();
     void Update() override;
 
 private:
     void BuildBridge(px::Body* start, px::Body* end);
-    void TestCrateLost();
+    void HoldPlank(px::Body* a, px::Body* b, px::Point from, px::Point to);
 
     px::MovieClipPtr box1_;
 };
