@@ -73,7 +73,10 @@ const std::string& Symbol::baseName() const {
 }
 
 TimelinePtr Symbol::timeline() const {
-    if (valid() && def_->kind == art::SymbolDef::Kind::Clip) return std::make_shared<art::SymbolTimeline>(package_, def_);
+    if (valid() && def_->kind == art::SymbolDef::Kind::Clip) {
+        if (const auto core = package_->core().lock()) return core->timeline(package_, def_);
+        return std::make_shared<art::SymbolTimeline>(package_, def_);
+    }
     return std::make_shared<art::EmptyTimeline>(fullName());
 }
 
@@ -93,7 +96,16 @@ namespace art {
 
 // --- Timelines ---
 
-void SymbolTimeline::placements(int frame, std::vector<Placement>& out) const {
+const std::vector<Placement>& SymbolTimeline::placements(int frame) const {
+    if (frames_.empty()) frames_.resize(std::size_t(std::max(1, totalFrames())));
+    const int f = std::clamp(frame, 1, int(frames_.size()));
+    auto& cached = frames_[std::size_t(f - 1)];
+    if (!cached) cached = framePlacements(f);
+    return *cached;
+}
+
+std::vector<Placement> SymbolTimeline::framePlacements(int frame) const {
+    std::vector<Placement> out;
     const TimelineDef& tl = def_->timeline;
     for (std::size_t l = 0; l < tl.layers.size(); ++l) {
         const auto& keys = tl.layers[l].keys;
@@ -107,8 +119,8 @@ void SymbolTimeline::placements(int frame, std::vector<Placement>& out) const {
             const ItemDef& item = key.items[i];
             Placement p;
             p.depth = int(l) * 10000 + int(i);
-            p.slot = std::to_string(l) + "/" + item.key + "@" + std::to_string(key.spanStart[i]);
-            p.name = item.name;
+            p.slot = Name(std::to_string(l) + "/" + item.key + "@" + std::to_string(key.spanStart[i]));
+            p.name = Name(item.name);
             p.x = item.x;
             p.y = item.y;
             p.rotation = item.rotation;
@@ -134,6 +146,7 @@ void SymbolTimeline::placements(int frame, std::vector<Placement>& out) const {
             out.push_back(std::move(p));
         }
     }
+    return out;
 }
 
 DisplayObjectPtr SymbolTimeline::instantiate(const Placement& placement) const {
@@ -212,6 +225,14 @@ BitmapDataPtr LibraryCore::image(const std::string& path) {
     return d;
 }
 
+TimelinePtr LibraryCore::timeline(const PackagePtr& package, const SymbolDef* def) {
+    std::weak_ptr<const Timeline>& held = timelines_[def];
+    if (TimelinePtr t = held.lock()) return t;
+    TimelinePtr t = std::make_shared<SymbolTimeline>(package, def);
+    held = t;
+    return t;
+}
+
 Symbol LibraryCore::symbol(const std::string& packageName, const std::string& name) {
     const PackagePtr p = package(packageName);
     if (const SymbolDef* def = p->find(name)) return Symbol(p, def);
@@ -279,7 +300,7 @@ DisplayObjectPtr LibraryCore::build(const Symbol& s) {
 
 MovieClipPtr LibraryCore::createClip(const Symbol& s) {
     DisplayObjectPtr o = create(s);
-    if (auto clip = std::dynamic_pointer_cast<MovieClip>(o)) return clip;
+    if (MovieClip* clip = o->asMovieClip()) return MovieClipPtr(o, clip);
     auto clip = std::make_shared<MovieClip>();
     clip->addChild(o);
     return clip;
@@ -303,7 +324,7 @@ std::shared_ptr<LevelClip> LibraryCore::createLevel(const std::string& mapName) 
     for (const auto& child : def->children) {
         DisplayObjectPtr o = instantiate(child.item, nullptr);
         // Every child of a level is a clip, so builders can rasterise any of them.
-        if (child.wrapped || !std::dynamic_pointer_cast<MovieClip>(o)) {
+        if (child.wrapped || !o->asMovieClip()) {
             auto holder = std::make_shared<MovieClip>();
             holder->setSymbolName(o->symbolName());
             holder->addChild(o);

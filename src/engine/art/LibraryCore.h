@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -24,6 +25,9 @@ public:
     std::shared_ptr<const MapDef> map(const std::string& name);
     // Pictures are shared while something shows them, then freed.
     BitmapDataPtr image(const std::string& assetsRelativePath);
+    // A clip symbol's frames, shared by its instances in the same way, so
+    // what a frame places is worked out once for all of them.
+    TimelinePtr timeline(const PackagePtr& package, const SymbolDef* def);
 
     // "Name" is looked up in `from`, "package/Name" in that package.
     // Reports a missing symbol once.
@@ -44,6 +48,7 @@ private:
     std::map<std::string, PackagePtr> packages_;
     std::map<std::string, std::shared_ptr<const MapDef>> maps_;
     std::map<std::string, std::weak_ptr<BitmapData>> images_;
+    std::map<const SymbolDef*, std::weak_ptr<const Timeline>> timelines_;
     std::set<std::string> reported_;
     int depth_ = 0;
 };
@@ -55,14 +60,18 @@ public:
 
     int totalFrames() const override { return def_->timeline.totalFrames; }
     const std::vector<FrameLabel>& labels() const override { return def_->timeline.labels; }
-    void placements(int frame, std::vector<Placement>& out) const override;
+    // Worked out the first time a frame is asked for, then kept.
+    const std::vector<Placement>& placements(int frame) const override;
     DisplayObjectPtr instantiate(const Placement& placement) const override;
     void runFrameActions(int frame, MovieClip& clip) const override;
     std::string describe() const override;
 
 private:
+    std::vector<Placement> framePlacements(int frame) const;
+
     PackagePtr package_;
     const SymbolDef* def_;
+    mutable std::vector<std::optional<std::vector<Placement>>> frames_;
 };
 
 // A timeline of one empty frame, for clips whose symbol is missing.
@@ -71,13 +80,14 @@ public:
     explicit EmptyTimeline(std::string name) : name_(std::move(name)) {}
     int totalFrames() const override { return 1; }
     const std::vector<FrameLabel>& labels() const override { return labels_; }
-    void placements(int, std::vector<Placement>&) const override {}
+    const std::vector<Placement>& placements(int) const override { return none_; }
     DisplayObjectPtr instantiate(const Placement&) const override;
     std::string describe() const override { return name_; }
 
 private:
     std::string name_;
     std::vector<FrameLabel> labels_;
+    std::vector<Placement> none_;
 };
 
 } // namespace px::art

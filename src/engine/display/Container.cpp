@@ -10,7 +10,7 @@ namespace px {
 namespace {
 void collectSubtree(const DisplayObjectPtr& o, std::vector<DisplayObjectPtr>& out) {
     out.push_back(o);
-    if (auto* c = dynamic_cast<Container*>(o.get()))
+    if (const Container* c = o->asContainer())
         for (const auto& child : c->children()) collectSubtree(child, out);
 }
 
@@ -30,8 +30,7 @@ DisplayObjectPtr Container::addChildAt(DisplayObjectPtr child, int index) {
         logError("display: cannot add a missing child to " + describe());
         return nullptr;
     }
-    if (child.get() == this || (dynamic_cast<Container*>(child.get()) &&
-                                static_cast<Container*>(child.get())->contains(this))) {
+    if (const Container* c = child->asContainer(); c && c->contains(this)) {
         logError("display: cannot add " + child->describe() + " to its own subtree");
         return nullptr;
     }
@@ -122,9 +121,14 @@ DisplayObjectPtr Container::getChildAt(int index) const {
     return children_[std::size_t(index)];
 }
 
-DisplayObjectPtr Container::getChildByName(const std::string& name) const {
+DisplayObjectPtr Container::getChildByName(std::string_view name) const {
+    const std::optional<Name> id = Name::find(name);
+    return id ? getChildByName(*id) : nullptr;
+}
+
+DisplayObjectPtr Container::getChildByName(Name name) const {
     for (const auto& c : children_)
-        if (c->name() == name) return c;
+        if (c->nameId() == name) return c;
     return nullptr;
 }
 

@@ -29,9 +29,10 @@ public:
     int numChildren() const { return int(children_.size()); }
     DisplayObjectPtr getChildAt(int index) const;
     // The first child of that name, none if there is none.
-    DisplayObjectPtr getChildByName(const std::string& name) const;
+    DisplayObjectPtr getChildByName(std::string_view name) const;
+    DisplayObjectPtr getChildByName(Name name) const;
     template <class T>
-    std::shared_ptr<T> getChild(const std::string& name) const {
+    std::shared_ptr<T> getChild(std::string_view name) const {
         return std::dynamic_pointer_cast<T>(getChildByName(name));
     }
     // The named child, or, when the art lacks it (or it is of another kind),
@@ -63,6 +64,8 @@ public:
     bool mouseChildren() const { return mouseChildren_; }
     void setMouseChildren(bool v) { mouseChildren_ = v; }
 
+    Container* asContainer() override { return this; }
+    const Container* asContainer() const override { return this; }
     bool isInteractive() const override { return true; }
     void renderWith(RenderContext& ctx, const Matrix& m, double alpha) const override;
     void accumulateBounds(const Matrix& m, Rect& out) const override;

@@ -146,7 +146,7 @@ void DisplayObject::setHeight(double h) {
 }
 
 std::string DisplayObject::describe() const {
-    return name_.empty() ? std::string("an unnamed object") : "\"" + name_ + "\"";
+    return name_.empty() ? std::string("an unnamed object") : "\"" + name_.str() + "\"";
 }
 
 const DisplayObject& DisplayObject::root() const {
@@ -232,12 +232,17 @@ void DisplayObject::dispatchEvent(EventType type) {
 void DisplayObject::dispatchEvent(Event& event) {
     const DisplayObjectPtr self = weak_from_this().lock();
     if (!event.target) event.target = self;
+    if (!event.bubbles) {
+        // The path is the object alone (every frame's EnterFrame): no list to build.
+        event.currentTarget = self;
+        invokeListeners(event);
+        return;
+    }
     // The whole path is held strongly before anything runs.
     std::vector<DisplayObjectPtr> path;
     if (self) path.push_back(self);
-    if (event.bubbles)
-        for (Container* p = parent_; p; p = p->parent())
-            if (DisplayObjectPtr sp = p->weak_from_this().lock()) path.push_back(std::move(sp));
+    for (Container* p = parent_; p; p = p->parent())
+        if (DisplayObjectPtr sp = p->weak_from_this().lock()) path.push_back(std::move(sp));
     if (path.empty()) {
         // Not held by a shared pointer (only possible in odd test set-ups).
         invokeListeners(event);

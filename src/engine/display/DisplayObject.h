@@ -4,10 +4,12 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/display/EventDispatcher.h"
+#include "engine/display/Name.h"
 
 namespace px {
 
 class Container;
+class MovieClip;
 class Stage;
 struct RenderContext;
 
@@ -31,8 +33,18 @@ public:
     DisplayObject();
     ~DisplayObject() override;
 
-    const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    const std::string& name() const { return name_.str(); }
+    // The instance name as the tree compares it.
+    Name nameId() const { return name_; }
+    void setName(std::string_view name) { name_ = Name(name); }
+    void setName(Name name) { name_ = name; }
+
+    // What kind of node this is, without a cast: the tree asks every node
+    // on every frame. None for plain content.
+    virtual Container* asContainer() { return nullptr; }
+    virtual const Container* asContainer() const { return nullptr; }
+    virtual MovieClip* asMovieClip() { return nullptr; }
+    virtual const MovieClip* asMovieClip() const { return nullptr; }
 
     double x() const { return x_; }
     double y() const { return y_; }
@@ -132,9 +144,10 @@ public:
     virtual bool drawsAt(Point inParent, bool shape) const;
 
     // Timeline bookkeeping (MovieClip): which placement made this child.
-    const std::string& timelineSlot() const { return timelineSlot_; }
+    Name timelineSlot() const { return timelineSlot_; }
+    bool placedByTimeline() const { return !timelineSlot_.empty(); }
     int timelineDepth() const { return timelineDepth_; }
-    bool timelineControlled() const { return !timelineSlot_.empty() && !scriptedTransform_; }
+    bool timelineControlled() const { return placedByTimeline() && !scriptedTransform_; }
     // Applies a transform without taking the object away from its timeline.
     void applyTimelineTransform(double x, double y, double rotation, double sx, double sy, double alpha);
 
@@ -151,7 +164,7 @@ private:
     // Sets the stage of the whole subtree without events.
     virtual void setStageRecursive(Stage* stage);
 
-    std::string name_;
+    Name name_;
     std::string symbolName_;
     double x_ = 0, y_ = 0, rotation_ = 0, scaleX_ = 1, scaleY_ = 1, alpha_ = 1;
     bool visible_ = true;
@@ -159,7 +172,7 @@ private:
     Container* parent_ = nullptr;
     Stage* stage_ = nullptr;
     std::shared_ptr<char> token_;
-    std::string timelineSlot_;
+    Name timelineSlot_;
     int timelineDepth_ = 0;
     bool scriptedTransform_ = false;
 };

@@ -55,25 +55,21 @@ bool EventDispatcher::hasEventListener(EventType type) const {
 }
 
 void EventDispatcher::invokeListeners(Event& event) {
-    bool any = false;
-    for (const auto& r : records_)
-        if (r->type == event.type && !r->removed) any = true;
-    if (!any) return;
-    // A copy, so handlers may add and remove subscriptions as they please.
-    std::vector<std::shared_ptr<Record>> now;
-    now.reserve(records_.size());
-    for (const auto& r : records_)
-        if (r->type == event.type && !r->removed) now.push_back(r);
+    // By index up to the records there are now: a handler that subscribes
+    // appends (and may move the list, not the records), one that
+    // unsubscribes only marks, and nothing is purged while a dispatch runs.
+    const std::size_t count = records_.size();
     ++dispatching_;
-    for (const auto& r : now) {
-        if (r->removed) continue;
-        const std::shared_ptr<const void> guard = r->owner.lock();
+    for (std::size_t i = 0; i < count; ++i) {
+        Record& r = *records_[i];
+        if (r.type != event.type || r.removed) continue;
+        const std::shared_ptr<const void> guard = r.owner.lock();
         if (!guard) {
-            r->removed = true;
+            r.removed = true;
             needsPurge_ = true;
             continue;
         }
-        r->handler(event);
+        r.handler(event);
         if (event.immediatePropagationStopped()) break;
     }
     --dispatching_;

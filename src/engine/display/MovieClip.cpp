@@ -29,9 +29,9 @@ void MovieClip::setTimeline(TimelinePtr timeline) {
     // The old frames' children have no placement in the new timeline.
     for (int i = numChildren() - 1; i >= 0; --i) {
         const DisplayObjectPtr c = getChildAt(i);
-        if (c && !c->timelineSlot().empty()) removeChild(c);
+        if (c && c->placedByTimeline()) removeChild(c);
     }
-    activeSlots_.clear();
+    placed_ = nullptr;
     current_ = 1;
     scriptedFrame_ = 0;
     buildFrame(1);
@@ -41,8 +41,8 @@ int MovieClip::totalFrames() const { return timeline_ ? std::max(1, timeline_->t
 
 const std::vector<FrameLabel>& MovieClip::labels() const { return timeline_ ? timeline_->labels() : noLabels(); }
 
-std::string MovieClip::currentLabel() const {
-    std::string found;
+Name MovieClip::currentLabelId() const {
+    Name found;
     for (const auto& l : labels()) {
         if (l.frame > current_) break;
         found = l.name;
@@ -50,13 +50,18 @@ std::string MovieClip::currentLabel() const {
     return found;
 }
 
-std::string MovieClip::currentFrameLabel() const {
+Name MovieClip::currentFrameLabelId() const {
     for (const auto& l : labels())
         if (l.frame == current_) return l.name;
     return {};
 }
 
-int MovieClip::frameOfLabel(const std::string& label) const {
+int MovieClip::frameOfLabel(std::string_view label) const {
+    const std::optional<Name> id = Name::find(label);
+    return id ? frameOfLabel(*id) : 0;
+}
+
+int MovieClip::frameOfLabel(Name label) const {
     for (const auto& l : labels())
         if (l.name == label) return l.frame;
     return 0;
@@ -108,7 +113,8 @@ void MovieClip::start() {
 }
 
 void MovieClip::stageChanged(Stage* /*previous*/) {
-    if (!onStage()) started_ = false;
+    if (Stage* s = stage()) s->clipJoined();
+    else started_ = false;
 }
 
 void MovieClip::enterFrame() {
@@ -118,54 +124,65 @@ void MovieClip::enterFrame() {
 void MovieClip::buildFrame(int frame) {
     current_ = frame;
     if (!timeline_) return;
-    std::vector<Placement> now;
-    timeline_->placements(frame, now);
-    std::unordered_set<std::string> slots;
-    for (const auto& p : now) slots.insert(p.slot);
-
-    // Placements that ended take their instances with them.
-    for (int i = numChildren() - 1; i >= 0; --i) {
-        const DisplayObjectPtr c = getChildAt(i);
-        if (c && !c->timelineSlot().empty() && !slots.count(c->timelineSlot())) removeChild(c);
-    }
-    for (const auto& p : now) {
-        DisplayObjectPtr existing;
-        for (const auto& c : children())
-            if (c->timelineSlot() == p.slot) {
-                existing = c;
-                break;
-            }
-        if (existing) {
+    const std::vector<Placement>& now = timeline_->placements(frame);
+    removeEndedPlacements(now);
+    for (const Placement& p : now) {
+        if (DisplayObject* existing = timelineChild(p.slot)) {
             if (!existing->scriptedTransform_)
                 existing->applyTimelineTransform(p.x, p.y, p.rotation, p.scaleX, p.scaleY, p.alpha);
             continue;
         }
         // Taken away by code while its placement goes on: it stays away.
-        if (activeSlots_.count(p.slot)) continue;
-        DisplayObjectPtr made = timeline_->instantiate(p);
-        if (!made) continue;
-        made->timelineSlot_ = p.slot;
-        made->timelineDepth_ = p.depth;
-        made->scriptedTransform_ = false;
-        if (!p.name.empty()) made->setName(p.name);
-        made->setVisible(p.visible);
-        made->applyTimelineTransform(p.x, p.y, p.rotation, p.scaleX, p.scaleY, p.alpha);
-        // Below the first timeline child that lies deeper, else above the
-        // last timeline child; children that code added keep their places.
-        int index = -1, lastTimeline = -1;
-        for (int i = 0; i < numChildren(); ++i) {
-            const DisplayObjectPtr c = getChildAt(i);
-            if (c->timelineSlot().empty()) continue;
-            if (c->timelineDepth() > p.depth) {
-                index = i;
-                break;
-            }
-            lastTimeline = i;
-        }
-        if (index < 0) index = lastTimeline + 1;
-        addChildAt(made, index);
+        if (wasPlaced(p.slot)) continue;
+        place(p);
     }
-    activeSlots_ = std::move(slots);
+    placed_ = &now;
+}
+
+void MovieClip::removeEndedPlacements(const std::vector<Placement>& now) {
+    const auto placedNow = [&now](Name slot) {
+        return std::any_of(now.begin(), now.end(), [slot](const Placement& p) { return p.slot == slot; });
+    };
+    for (int i = numChildren() - 1; i >= 0; --i) {
+        const DisplayObjectPtr c = getChildAt(i);
+        if (c && c->placedByTimeline() && !placedNow(c->timelineSlot())) removeChild(c);
+    }
+}
+
+DisplayObject* MovieClip::timelineChild(Name slot) const {
+    for (const auto& c : children())
+        if (c->timelineSlot() == slot) return c.get();
+    return nullptr;
+}
+
+bool MovieClip::wasPlaced(Name slot) const {
+    if (!placed_) return false;
+    return std::any_of(placed_->begin(), placed_->end(), [slot](const Placement& p) { return p.slot == slot; });
+}
+
+void MovieClip::place(const Placement& p) {
+    DisplayObjectPtr made = timeline_->instantiate(p);
+    if (!made) return;
+    made->timelineSlot_ = p.slot;
+    made->timelineDepth_ = p.depth;
+    made->scriptedTransform_ = false;
+    if (!p.name.empty()) made->setName(p.name);
+    made->setVisible(p.visible);
+    made->applyTimelineTransform(p.x, p.y, p.rotation, p.scaleX, p.scaleY, p.alpha);
+    // Below the first timeline child that lies deeper, else above the
+    // last timeline child; children that code added keep their places.
+    int index = -1, lastTimeline = -1;
+    for (int i = 0; i < numChildren(); ++i) {
+        const DisplayObject& c = *children()[std::size_t(i)];
+        if (!c.placedByTimeline()) continue;
+        if (c.timelineDepth() > p.depth) {
+            index = i;
+            break;
+        }
+        lastTimeline = i;
+    }
+    if (index < 0) index = lastTimeline + 1;
+    addChildAt(made, index);
 }
 
 MovieClip::ScriptId MovieClip::addFrameScript(int frame, FrameScript script) {

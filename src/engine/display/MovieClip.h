@@ -3,7 +3,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/display/Sprite.h"
@@ -49,12 +48,15 @@ public:
     int currentFrame() const { return current_; }
     int totalFrames() const;
     // The label of the nearest labelled frame at or before the current one ("" if none).
-    std::string currentLabel() const;
+    const std::string& currentLabel() const { return currentLabelId().str(); }
+    Name currentLabelId() const;
     // The label of the current frame itself ("" if it has none).
-    std::string currentFrameLabel() const;
+    const std::string& currentFrameLabel() const { return currentFrameLabelId().str(); }
+    Name currentFrameLabelId() const;
     const std::vector<FrameLabel>& labels() const;
     // The frame of a label; 0 when there is none.
-    int frameOfLabel(const std::string& label) const;
+    int frameOfLabel(std::string_view label) const;
+    int frameOfLabel(Name label) const;
     bool isPlaying() const { return playing_; }
 
     void play() { playing_ = true; }
@@ -83,6 +85,8 @@ public:
     void removeFrameScripts(int frame);
 
     std::string describe() const override;
+    MovieClip* asMovieClip() override { return this; }
+    const MovieClip* asMovieClip() const override { return this; }
 
     // --- Driven by the stage ---
     // On the stage and started: go-tos run scripts at once.
@@ -106,6 +110,10 @@ private:
     void goTo(int frame, bool play);
     int clampFrame(int frame) const;
     void buildFrame(int frame);
+    void removeEndedPlacements(const std::vector<Placement>& now);
+    DisplayObject* timelineChild(Name slot) const;
+    bool wasPlaced(Name slot) const;
+    void place(const Placement& p);
     void enterFrame();
     void runScripts();
 
@@ -117,7 +125,9 @@ private:
     bool inScripts_ = false;
     bool rerun_ = false;
     std::map<int, std::vector<std::shared_ptr<Script>>> scripts_;
-    std::unordered_set<std::string> activeSlots_;
+    // What the timeline placed on the frame built last (the timeline keeps
+    // the list): a slot in it whose child is missing was taken away by code.
+    const std::vector<Placement>* placed_ = nullptr;
 };
 
 using MovieClipPtr = std::shared_ptr<MovieClip>;

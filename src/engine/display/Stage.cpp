@@ -1,7 +1,6 @@
 #include "engine/display/Stage.h"
 
 #include <cmath>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/display/MovieClip.h"
@@ -15,10 +14,11 @@ namespace {
 // yet others: a sane art tree settles within a few rounds.
 constexpr int kMaxStartRounds = 16;
 
+// Parents before their children, in display order.
 template <class F>
 void walk(const DisplayObjectPtr& o, const F& visit) {
     visit(o);
-    if (auto* c = dynamic_cast<Container*>(o.get()))
+    if (const Container* c = o->asContainer())
         for (const auto& child : c->children()) walk(child, visit);
 }
 
@@ -50,39 +50,65 @@ Stage::~Stage() = default;
 void Stage::frame() {
     ++frames_;
     const DisplayObjectPtr self = shared_from_this();
-
-    std::vector<std::shared_ptr<MovieClip>> clips;
-    walk(self, [&](const DisplayObjectPtr& o) {
-        if (auto c = std::dynamic_pointer_cast<MovieClip>(o); c && c->started()) clips.push_back(std::move(c));
-    });
-    for (const auto& c : clips)
-        if (c->stage() == this && c->started()) c->advance();
+    advanceTimelines();
+    {
+        auto listening = objectLists_.borrow();
+        startNewClipsAndCollectListeners(*listening);
+        dispatchEnterFrame(*listening);
+    }
     startNewClips();
+    if (mouseSeen_) updateHover(targetAt(mouse_));
+}
 
-    std::vector<DisplayObjectPtr> listening;
-    walk(self, [&](const DisplayObjectPtr& o) {
-        if (o->hasEventListener(EventType::EnterFrame)) listening.push_back(o);
+void Stage::advanceTimelines() {
+    auto clips = clipLists_.borrow();
+    walk(shared_from_this(), [&](const DisplayObjectPtr& o) {
+        if (MovieClip* c = o->asMovieClip(); c && c->started())
+            clips->push_back(std::shared_ptr<MovieClip>(o, c));
     });
+    for (const auto& c : *clips)
+        if (c->stage() == this && c->started()) c->advance();
+}
+
+void Stage::startNewClipsAndCollectListeners(std::vector<DisplayObjectPtr>& listening) {
+    const DisplayObjectPtr self = shared_from_this();
+    auto fresh = clipLists_.borrow();
+    for (int round = 0;; ++round) {
+        const bool look = clipsJoined_ && round < kMaxStartRounds;
+        if (look) clipsJoined_ = false;
+        listening.clear();
+        walk(self, [&](const DisplayObjectPtr& o) {
+            if (o->hasEventListener(EventType::EnterFrame)) listening.push_back(o);
+            if (!look) return;
+            if (MovieClip* c = o->asMovieClip(); c && !c->started()) fresh->push_back(std::shared_ptr<MovieClip>(o, c));
+        });
+        if (fresh->empty()) return;
+        for (const auto& c : *fresh)
+            if (c->stage() == this) c->start();
+        fresh->clear();
+    }
+}
+
+void Stage::dispatchEnterFrame(const std::vector<DisplayObjectPtr>& listening) {
     for (const auto& o : listening) {
         if (o->stage() != this) continue;
         Event e(EventType::EnterFrame);
         o->dispatchEvent(e);
     }
-    startNewClips();
-
-    if (mouseSeen_) updateHover(targetAt(mouse_));
 }
 
 void Stage::startNewClips() {
     const DisplayObjectPtr self = shared_from_this();
-    for (int round = 0; round < kMaxStartRounds; ++round) {
-        std::vector<std::shared_ptr<MovieClip>> fresh;
+    auto fresh = clipLists_.borrow();
+    for (int round = 0; round < kMaxStartRounds && clipsJoined_; ++round) {
+        clipsJoined_ = false;
         walk(self, [&](const DisplayObjectPtr& o) {
-            if (auto c = std::dynamic_pointer_cast<MovieClip>(o); c && !c->started()) fresh.push_back(std::move(c));
+            if (MovieClip* c = o->asMovieClip(); c && !c->started()) fresh->push_back(std::shared_ptr<MovieClip>(o, c));
         });
-        if (fresh.empty()) return;
-        for (const auto& c : fresh)
+        if (fresh->empty()) return;
+        for (const auto& c : *fresh)
             if (c->stage() == this) c->start();
+        fresh->clear();
     }
 }
 

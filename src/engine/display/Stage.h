@@ -4,6 +4,7 @@
 
 #include "engine/core/FrameClient.h"
 #include "engine/display/Container.h"
+#include "engine/display/ScratchLists.h"
 #include "engine/render/Color.h"
 
 namespace px {
@@ -21,6 +22,7 @@ class MovieClip;
 //  3. per-frame listeners (EnterFrame) of every object on the stage, parents
 //     before children, in display order;
 //  4. clips that joined the stage during the listeners are started as in 2;
+//     when none joined, there is nothing to look for;
 //  5. the pointer's hover is brought up to date with what now lies under it.
 // render() then draws the tree. Objects created or added during a phase take
 // part from the next phase that collects them.
@@ -60,7 +62,16 @@ public:
     void startNewClips();
 
 private:
+    friend class MovieClip;
     explicit Stage(int width, int height);
+    void advanceTimelines();
+    // Phase 2 and the walk of phase 3 in one: the walk that finds no new
+    // clip to start also finds the per-frame listeners, as nothing can run
+    // between the two.
+    void startNewClipsAndCollectListeners(std::vector<DisplayObjectPtr>& listening);
+    void dispatchEnterFrame(const std::vector<DisplayObjectPtr>& listening);
+    // Called by a clip that joins the stage: only then can a walk find one to start.
+    void clipJoined() { clipsJoined_ = true; }
     void mouseMoveTo(Point p);
     void mouseDown(Point p);
     void mouseUp(Point p);
@@ -82,6 +93,9 @@ private:
         bool primary = false;
     };
     std::map<int, TouchPoint> touches_;
+    bool clipsJoined_ = false;
+    ScratchLists<std::shared_ptr<MovieClip>> clipLists_;
+    ScratchLists<DisplayObjectPtr> objectLists_;
 };
 
 using StagePtr = std::shared_ptr<Stage>;

@@ -1,6 +1,7 @@
 #pragma once
 // A timeline written in code, so display tests need no art files.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,18 +29,21 @@ public:
 
     int totalFrames() const override { return frames_; }
     const std::vector<px::FrameLabel>& labels() const override { return labels_; }
-    void placements(int frame, std::vector<px::Placement>& out) const override {
+    const std::vector<px::Placement>& placements(int frame) const override {
+        if (const auto it = placed_.find(frame); it != placed_.end()) return it->second;
+        std::vector<px::Placement>& out = placed_[frame];
         for (std::size_t i = 0; i < spans_.size(); ++i) {
             const Span& s = spans_[i];
             if (frame < s.first || frame > s.last) continue;
             px::Placement p;
             p.depth = int(i);
-            p.slot = s.name + "@" + std::to_string(s.first);
-            p.name = s.name;
+            p.slot = px::Name(s.name + "@" + std::to_string(s.first));
+            p.name = px::Name(s.name);
             p.x = s.x + s.dx * (frame - s.first);
             p.content = &s;
             out.push_back(p);
         }
+        return out;
     }
     px::DisplayObjectPtr instantiate(const px::Placement& p) const override {
         const auto* s = static_cast<const Span*>(p.content);
@@ -54,6 +58,7 @@ private:
     int frames_;
     std::vector<px::FrameLabel> labels_;
     std::vector<Span> spans_;
+    mutable std::map<int, std::vector<px::Placement>> placed_;  // node-based: the lists stay put
 };
 
 inline std::shared_ptr<px::MovieClip> clipOf(int frames, std::vector<px::FrameLabel> labels = {},

@@ -158,6 +158,51 @@ TEST(Timeline, ClipsAddedByPerFrameListenersStartBeforeTheRender) {
     EXPECT_EQ(late->currentFrame(), 1);
 }
 
+// The stage looks for clips to start only when one has joined it, and finds
+// the per-frame listeners in the same walk that finds none left to start.
+TEST(Timeline, ClipsJoiningDuringATickStartBeforeTheListenersThatFollow) {
+    auto stage = Stage::create();
+    auto parent = clipOf(3);
+    stage->addChild(parent);
+    stage->startNewClips();
+    std::vector<std::string> order;
+    std::shared_ptr<MovieClip> fromScript, fromStart, between;
+    parent->addFrameScript(2, [&] {
+        fromScript = clipOf(2);
+        fromScript->addFrameScript(1, [&] {
+            order.push_back("the script's clip starts");
+            fromStart = clipOf(2);
+            fromStart->addFrameScript(1, [&] { order.push_back("the start's clip starts"); });
+            fromStart->addEventListener(EventType::EnterFrame, [&](Event&) { order.push_back("its listener"); });
+            parent->addChild(fromStart);
+        });
+        parent->addChild(fromScript);
+    });
+    parent->addEventListener(EventType::EnterFrame, [&](Event&) { order.push_back("listener"); });
+    stage->frame();
+    EXPECT_EQ(order, (std::vector<std::string>{"the script's clip starts", "the start's clip starts", "listener",
+                                               "its listener"}));
+
+    order.clear();
+    between = clipOf(2);
+    between->addFrameScript(1, [&] { order.push_back("a clip added between ticks starts"); });
+    parent->addChildAt(between, 0);
+    stage->frame();
+    EXPECT_EQ(order, (std::vector<std::string>{"a clip added between ticks starts", "listener", "its listener"}));
+
+    // One that leaves and comes back within a tick is started again.
+    order.clear();
+    parent->addEventListener(EventType::EnterFrame, [&](Event&) {
+        if (!between->started()) return;
+        parent->removeChild(between);
+        between->gotoAndStop(1);
+        parent->addChild(between);
+    });
+    stage->frame();
+    EXPECT_TRUE(between->started());
+    EXPECT_EQ(order.back(), "a clip added between ticks starts");
+}
+
 TEST(Timeline, OneTickRunsTimelinesThenPerFrameListeners) {
     auto stage = Stage::create();
     auto parent = clipOf(3);
