@@ -157,6 +157,7 @@ void Body::destroyFixture(Fixture* fixture) {
     const auto owned = std::find_if(ownedFixtures_.begin(), ownedFixtures_.end(),
                                     [fixture](const std::unique_ptr<Fixture>& f) { return f.get() == fixture; });
     if (owned == ownedFixtures_.end() || !usable("destroy a fixture")) return;
+    world_->copyOpenContactLists();
     for (b2Fixture* piece : fixture->pieces_) b2_->DestroyFixture(piece);
     fixture->forgetPieces();
     std::erase(fixtureOrder_, fixture);
@@ -168,6 +169,7 @@ void Body::setType(BodyType type) {
     if (!usable("change a body's type") || type == type_) return;
     if (type != BodyType::Dynamic) world_->dropGearsDrivenBy(this);
     type_ = type;
+    world_->copyOpenContactLists();
     b2_->SetType(toB2(type));
 }
 
@@ -193,6 +195,7 @@ void Body::setTransform(Vec2 position, double angle) {
         logError("physics: non-finite body position ignored");
         return;
     }
+    world_->copyOpenContactLists();
     b2_->SetTransform(toB2(position), static_cast<float>(angle));
     b2_->SetAwake(true);
 }
@@ -321,37 +324,7 @@ Vec2 Body::localVector(Vec2 v) const {
     return fromB2(b2_->GetLocalVector(toB2(v)));
 }
 
-ContactList Body::contacts() const {
-    std::vector<Contact> out;
-    if (gone_ || !b2_) return ContactList(std::move(out));
-    for (b2ContactEdge* e = b2_->GetContactList(); e; e = e->next) {
-        b2Contact* c = e->contact;
-        b2Fixture* fa = c->GetFixtureA();
-        b2Fixture* fb = c->GetFixtureB();
-        const bool selfIsA = fa->GetBody() == b2_;
-        Contact entry;
-        entry.self = const_cast<Body*>(this);
-        entry.fixture = box2d::fixtureOf(selfIsA ? fa : fb);
-        entry.otherFixture = box2d::fixtureOf(selfIsA ? fb : fa);
-        entry.other = box2d::bodyOf(e->other);
-        entry.touching = c->IsTouching();
-        entry.enabled = c->IsEnabled();
-        entry.sensor = fa->IsSensor() || fb->IsSensor();
-        const b2Manifold* m = c->GetManifold();
-        entry.pointCount = m->pointCount;
-        if (m->pointCount > 0) {
-            b2WorldManifold wm;
-            c->GetWorldManifold(&wm);
-            entry.normal = selfIsA ? -fromB2(wm.normal) : fromB2(wm.normal);
-            for (int i = 0; i < m->pointCount; ++i) {
-                entry.points[i] = fromB2(wm.points[i]);
-                entry.normalImpulses[i] = m->points[i].normalImpulse;
-            }
-        }
-        out.push_back(entry);
-    }
-    return ContactList(std::move(out));
-}
+ContactList Body::contacts() const { return ContactList(*this); }
 
 void Body::setBeltSpeed(double metresPerSecond) {
     if (!fits(metresPerSecond)) {

@@ -115,6 +115,7 @@ public:
 private:
     friend class World;
     friend class Fixture;
+    friend class ContactList;
     friend class BeltDrive;
     friend class BuoyancyController;
     Body(World& world, b2Body* body, BodyType type);

@@ -5,15 +5,16 @@
 
 #include "engine/physics/Vec2.h"
 
+struct b2ContactEdge;
+
 namespace px {
 
 class Body;
 class Fixture;
+class World;
 
-// One entry of a body's contact list, copied out of the engine when the list
-// is asked for, so game code may destroy bodies or change types while it
-// walks the list. The list holds every pair whose boxes overlap, touching
-// or not; a pair without a dynamic body is never listed.
+// One entry of a body's contact list. The list holds every pair whose boxes
+// overlap, touching or not; a pair without a dynamic body is never listed.
 struct Contact {
     Body* self = nullptr;             // the body whose list this is
     Body* other = nullptr;
@@ -28,7 +29,14 @@ struct Contact {
     std::array<double, 2> normalImpulses{};  // N·s, of the last step
 };
 
-// A walk over it skips every entry whose body was destroyed, also when that
+// A body's contacts as they were when the list was asked for
+// (Body::contacts()). Creatures read their lists every frame, so a list
+// copies nothing: each entry is read from the engine as a walk reaches it.
+// Whatever would change or take away the engine's contacts while a list is
+// open (destroying a body or fixture, a type change, a move, a sensor
+// switch, a step) first has the world copy every open list whole, so game
+// code may do any of it in the middle of a walk and the list reads on as it
+// was. A walk skips every entry whose body was destroyed, also when that
 // happened during the walk itself.
 class ContactList {
 public:
@@ -37,29 +45,52 @@ public:
         using value_type = Contact;
         using difference_type = std::ptrdiff_t;
         iterator() = default;
-        iterator(const std::vector<Contact>* items, std::size_t i) : items_(items), i_(i) { skipGone(); }
-        const Contact& operator*() const { return (*items_)[i_]; }
-        const Contact* operator->() const { return &(*items_)[i_]; }
-        iterator& operator++() { ++i_; skipGone(); return *this; }
+        const Contact& operator*() const { return current_; }
+        const Contact* operator->() const { return &current_; }
+        iterator& operator++();
         iterator operator++(int) { iterator t = *this; ++*this; return t; }
-        friend bool operator==(const iterator& a, const iterator& b) { return a.i_ == b.i_; }
+        friend bool operator==(const iterator& a, const iterator& b);
 
     private:
-        void skipGone();
-        const std::vector<Contact>* items_ = nullptr;
-        std::size_t i_ = 0;
+        friend class ContactList;
+        iterator(const ContactList* list, bool atEnd);
+        bool atEnd() const;
+        // Reads the entry it stands on, passing those of destroyed bodies.
+        void settle();
+
+        const ContactList* list_ = nullptr;
+        const b2ContactEdge* edge_ = nullptr;  // while the list reads the engine
+        std::size_t index_ = 0;                // once it is a copy
+        bool copied_ = false;
+        Contact current_;
     };
 
+    // An empty list.
     ContactList() = default;
-    explicit ContactList(std::vector<Contact> items) : items_(std::move(items)) {}
+    ~ContactList();
+    // Open lists are known to their world by address.
+    ContactList(const ContactList&) = delete;
+    ContactList& operator=(const ContactList&) = delete;
 
-    iterator begin() const { return iterator(&items_, 0); }
-    iterator end() const { return iterator(&items_, items_.size()); }
+    iterator begin() const { return iterator(this, false); }
+    iterator end() const { return iterator(this, true); }
     bool empty() const { return begin() == end(); }
     std::size_t size() const;  // live entries
 
 private:
-    std::vector<Contact> items_;
+    friend class Body;
+    friend class World;
+    explicit ContactList(const Body& body);
+    const b2ContactEdge* firstEdge() const;
+    Contact read(const b2ContactEdge& edge) const;
+    // Takes the entries out of the engine, before it changes them.
+    void copyOut();
+    void close();
+
+    const Body* body_ = nullptr;
+    World* world_ = nullptr;  // while the list reads the engine
+    std::vector<Contact> copy_;
+    std::vector<const b2ContactEdge*> copiedFrom_;  // so a walk under way finds its place in the copy
 };
 
 } // namespace px

@@ -70,6 +70,7 @@ void Fixture::setRestitution(double restitution) {
 void Fixture::setSensor(bool sensor) {
     if (pieces_.empty() || body_->isGone()) return;
     def_.sensor = sensor;
+    body_->world().copyOpenContactLists();
     for (b2Fixture* p : pieces_) p->SetSensor(sensor);
 }
 

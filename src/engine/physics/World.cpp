@@ -26,8 +26,14 @@ World::World(Vec2 gravity)
 }
 
 World::~World() {
+    copyOpenContactLists();
     // Box2D's memory first: nothing of ours touches it while it goes.
     b2_.reset();
+}
+
+void World::copyOpenContactLists() {
+    for (ContactList* list : openContactLists_) list->copyOut();
+    openContactLists_.clear();
 }
 
 void World::setGravity(Vec2 gravity) {
@@ -108,6 +114,7 @@ void World::destroyBody(Body* body) {
     for (b2JointEdge* e = body->b2_->GetJointList(); e; e = e->next) attached.push_back(box2d::jointOf(e->joint));
     for (Joint* j : attached) destroyJoint(j);
     for (auto& c : controllers_) c->removeBody(body);
+    copyOpenContactLists();
     body->markGone();
     if (isLocked()) toDisable_.push_back(body);
     else disableBody(body);
@@ -116,6 +123,7 @@ void World::destroyBody(Body* body) {
 
 void World::releaseDestroyed() {
     if (isLocked()) return;
+    copyOpenContactLists();
     for (Body* body : toRelease_) {
         if (!body->b2_) continue;
         for (b2JointEdge* e = body->b2_->GetJointList(); e; e = e->next) {
@@ -396,6 +404,7 @@ void World::step(double seconds, int velocityIterations, int positionIterations)
         logError("physics: step of " + std::to_string(seconds) + " s ignored");
         return;
     }
+    copyOpenContactLists();
     releaseDestroyed();
     ++stepCount_;
     for (const auto& c : controllers_) c->apply(gravity_);

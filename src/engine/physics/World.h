@@ -111,7 +111,11 @@ private:
     friend class BuoyancyController;
     friend class WorldListener;
     friend class BeltDrive;
+    friend class ContactList;
 
+    // Before anything that changes or drops Box2D's contacts: every open
+    // contact list takes its entries out of the engine.
+    void copyOpenContactLists();
     Joint* adoptJoint(std::unique_ptr<Joint> joint, b2JointDef& def);
     bool createAllowed(const char* what) const;
     bool validPair(Body* a, Body* b, const char* what) const;
@@ -138,6 +142,7 @@ private:
     std::vector<Joint*> jointsToDestroy_;  // destroyed while the world was locked
     std::vector<std::unique_ptr<BuoyancyController>> controllers_;
     std::function<void(PreSolveContact&)> preSolve_;
+    std::vector<ContactList*> openContactLists_;  // lists still reading the engine
     long stepCount_ = 0;
     mutable unsigned long queryCount_ = 0;
 };

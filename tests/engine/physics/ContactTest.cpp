@@ -2,6 +2,9 @@
 // touching state, normals turned towards the reading body, impulses.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "PhysicsHelpers.h"
 
 using namespace px;
@@ -107,4 +110,62 @@ TEST(Contacts, ImpulsesOfARestingBodyCarryItsWeight) {
     for (const Contact& c : box->contacts())
         for (int i = 0; i < c.pointCount; ++i) sum += c.normalImpulses[i];
     EXPECT_NEAR(sum, box->mass() * 15.0 * kStep, 0.01 * sum);
+}
+
+// A list reads the engine as a walk reaches each entry; whatever would change
+// or drop the engine's contacts first has the list copy itself, so the walk
+// reads on as the list was when it was asked for.
+TEST(Contacts, AWalkReadsOnAsTheListWasWhateverChangesTheEngineMeanwhile) {
+    struct Case {
+        const char* name;
+        std::function<void(World&, Body* ahead)> change;
+    };
+    const Case cases[] = {
+        {"a step", [](World& w, Body*) { w.step(kStep, 10, 10); }},
+        {"a move", [](World&, Body* ahead) { ahead->setTransform({0, -20}, 1); }},
+        {"a type change", [](World&, Body* ahead) { ahead->setType(BodyType::Static); }},
+        {"a fixture destroyed", [](World&, Body* ahead) { ahead->destroyFixture(ahead->firstFixture()); }},
+        {"a sensor switched", [](World&, Body* ahead) { ahead->firstFixture()->setSensor(true); }},
+    };
+    const auto same = [](const Contact& a, const Contact& b) {
+        return a.other == b.other && a.otherFixture == b.otherFixture && a.touching == b.touching &&
+               a.sensor == b.sensor && a.normal == b.normal && a.pointCount == b.pointCount && a.points == b.points &&
+               a.normalImpulses == b.normalImpulses;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World w({0, 15});
+        Body* floor = makeBox(w, BodyType::Static, {0, 1}, 10, 0.5);
+        for (int i = 0; i < 3; ++i) makeBox(w, BodyType::Dynamic, {-3.0 + 3 * i, 0.0}, 0.5, 0.49);
+        run(w, 0.5);
+        std::vector<Contact> before;
+        for (const Contact& k : floor->contacts()) before.push_back(k);
+        ASSERT_EQ(before.size(), 3u);
+
+        std::vector<Contact> walked;
+        const ContactList list = floor->contacts();
+        for (const Contact& k : list) {
+            if (walked.empty()) c.change(w, before.back().other);
+            walked.push_back(k);
+        }
+        ASSERT_EQ(walked.size(), before.size());
+        for (std::size_t i = 0; i < walked.size(); ++i) EXPECT_TRUE(same(walked[i], before[i])) << "entry " << i;
+        // The list stays the copy; a new one sees the change.
+        EXPECT_EQ(list.size(), 3u);
+        w.step(kStep, 10, 10);
+        EXPECT_EQ(list.size(), 3u);
+    }
+}
+
+TEST(Contacts, AListMayOutliveItsWorld) {
+    std::unique_ptr<ContactList> kept;
+    {
+        World w({0, 15});
+        makeBox(w, BodyType::Static, {0, 1}, 10, 0.5);
+        Body* box = makeBox(w, BodyType::Dynamic, {0, 0}, 0.5, 0.49);
+        run(w, 0.5);
+        kept.reset(new ContactList(box->contacts()));
+        EXPECT_EQ(kept->size(), 1u);
+    }
+    kept.reset();  // without touching the world that went
 }
