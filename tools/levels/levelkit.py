@@ -82,7 +82,6 @@ def _called(name, group):
 
 
 def _object(name, x, y, rotation=0, width=0, height=0):
-    # The keys in the order Tiled writes them, so a map saved by Tiled diffs small.
     return {"id": 0, "name": name, "type": "", "x": artkit.num(x), "y": artkit.num(y), "width": artkit.num(width),
             "height": artkit.num(height), "rotation": artkit.num(rotation), "visible": True}
 
@@ -173,6 +172,8 @@ class DataLayer(_Layer):
 
     def _piece(self, name, group, kind, piece):
         at = self.level.placement(name)
+        if not at:
+            self.level.in_level_space.add(name)
         # A level-coordinate piece stands at its first point, as Tiled places a polygon drawn by hand.
         x, y, rotation = at if at else (piece[0][0], piece[0][1], 0)
         local = [(px - x, py - y) for px, py in piece] if not at else piece
@@ -204,6 +205,7 @@ class LevelMap:
         self.layers = []
         self.size = None
         self.placed = {}
+        self.in_level_space = set()
         self.outlines = {}
 
     def art_layer(self, name="art"):
@@ -255,6 +257,10 @@ class LevelMap:
     def to_json(self):
         if not self.size:
             raise LevelError("%s has no frame" % self.name)
+        # The loader reads an outline named like a child in that child's frame, wherever the child comes.
+        early = sorted(self.in_level_space & set(self.placed))
+        if early:
+            raise LevelError("the outline %s was written before its child: place the child first" % early[0])
         next_id = 1
         for layer in self.layers:
             for o in layer.objects:

@@ -109,7 +109,7 @@ def rack(teeth, pitch, height, base_w=None, tip_w=None, bar=0, facing="left"):
 def cog(teeth, tip_r, hub_r, base_w, tip_w=None, turn=-90):
     """A cog centred on its origin: first its hub, a regular polygon of radius hub_r
     with one corner per tooth (at most MAX_POINTS), then its teeth clockwise from
-    angle `turn`, each reaching from halfway into the hub out to tip_r, base_w wide
+    angle `turn`, each reaching from half the hub's radius out to tip_r, base_w wide
     at its root and tip_w (default half of base_w) at its tip. Pieces: teeth + 1."""
     tip_w = base_w / 2 if tip_w is None else tip_w
     root = hub_r / 2
