@@ -1,12 +1,12 @@
-// Level 1 as built from the game's own map: its children, numbers and
-// bodies, the chain bridge, and the lost-crate rule.
+// Level 1's own mechanisms and rule, built from the game's own map: the
+// chain bridge, the lost-crate rule and its view points. What every level
+// must hold is the every-level test's.
 #include "Chapter1Fixture.h"
 
 #include <cmath>
 
 #include "chapter1/Game.h"
 #include "chapter1/GameObjects/JointObject.h"
-#include "chapter1/GameObjects/Star.h"
 #include "chapter1/Levels/Level_01.h"
 #include "engine/physics/Fixture.h"
 
@@ -32,53 +32,6 @@ protected:
 };
 
 } // namespace
-
-TEST_F(Level01, TheArtHoldsEveryChildTheLevelNamesAndNoMore) {
-    px::LogCapture log;
-    Level_01 level;
-    for (const char* name : {"playerBall", "background1", "background2", "land1", "land2", "wood1", "wood2", "box1",
-                             "bridge1", "bridge2", "bridge3", "bridge4", "bridge5", "bridge6"})
-        EXPECT_TRUE(level.clip->getChildByName(name)) << name;
-    EXPECT_FALSE(level.clip->getChildByName("mainFrame"));  // read and removed
-    EXPECT_EQ(level.frame, (px::Rect{-1480, -240, 3240, 800}));
-    EXPECT_TRUE(log.lines().empty()) << log.lines().front();
-    // The outlines: land and wood loops, the crate's one 15-point piece.
-    EXPECT_EQ(level.clip->points("land1").size(), 49u);
-    EXPECT_EQ(level.clip->points("land2").size(), 12u);
-    EXPECT_EQ(level.clip->points("wood1").size(), 12u);
-    EXPECT_EQ(level.clip->points("wood2").size(), 4u);
-    const auto crate = level.clip->polygons("box1");
-    ASSERT_EQ(crate.size(), 1u);
-    EXPECT_EQ(crate[0].size(), 15u);
-    for (const px::Point& p : crate[0]) EXPECT_LE(std::max(std::abs(p.x), std::abs(p.y)), 37.5 + 1e-9);
-}
-
-TEST_F(Level01, ItsStarsAreWorthExactlyTheLevelsMaximumScore) {
-    Level_01 level;
-    int points = 0;
-    for (px::Body* b : level.world->bodies())
-        if (auto* s = dynamic_cast<Star*>(b->userPointer<GameObject>())) points += s->score;
-    EXPECT_EQ(points, Game::maxScores[0]);
-}
-
-TEST_F(Level01, TheBodiesHaveTheirMaterialsAndTheBallStartsOnTheGround) {
-    Level_01 level;
-    px::Body* crate = bodyOf(level, "box1");
-    ASSERT_TRUE(crate);
-    EXPECT_EQ(crate->type(), px::BodyType::Dynamic);
-    EXPECT_NEAR(crate->fixtures().front()->friction(), 0.7, 1e-9);
-    EXPECT_NEAR(crate->mass(), 0.2 * (75.0 * 75 - 4 * 18) / 900, 0.01);  // corners cut by about 6 px
-    for (const char* wood : {"wood1", "wood2", "land1", "land2"}) {
-        px::Body* b = bodyOf(level, wood);
-        ASSERT_TRUE(b) << wood;
-        EXPECT_EQ(b->type(), px::BodyType::Static);
-        EXPECT_NEAR(b->fixtures().front()->friction(), 0.4, 1e-9);
-        EXPECT_EQ(b->fixtures().front()->kind(), px::FixtureKind::Edge);
-    }
-    run(level, 30);
-    EXPECT_EQ(level.player->condition, LiveObject::LAND);
-    EXPECT_NEAR(level.player->sprite->x(), -1400, 1);
-}
 
 TEST_F(Level01, SixPlanksArePinnedAtTheirOriginsAndTheLastOneToTheLandAt1065) {
     Level_01 level;
@@ -143,20 +96,7 @@ TEST_F(Level01, TheCrateIsLostOnlyLeftOf170AndBelow200) {
     }
 }
 
-TEST_F(Level01, NoAttemptStartsLost) {
-    const int checkPoints = int(Level_01().checkPoints.size());
-    EXPECT_EQ(checkPoints, 1);  // level 1 has no extra checkpoint
-    for (int checkPoint = 0; checkPoint < checkPoints; ++checkPoint) {
-        Level::checkPoint = checkPoint;
-        px::LogCapture log;
-        Level_01 level;
-        run(level, 60);
-        EXPECT_EQ(level.status, Level::PLAY);
-        EXPECT_FALSE(log.contains("first frame"));
-    }
-}
-
-TEST_F(Level01, TheViewKeepsInsideTheFrameFromEdgeToEdge) {
+TEST_F(Level01, ItsFirstAndLastViewPointsHoldTheViewAtTheFramesEnds) {
     Level_01 level;
     run(level, 1);
     // The ball starts left of the first view point's reach: the frame's left edge shows at the screen's.

@@ -23,6 +23,8 @@ public:
     void Die() override;
     void Drawn() override;
     void Kill() override;
+    // Every point the box can add to an attempt, however it goes.
+    virtual int Points() const { return DeathScore(); }
 
 protected:
     // Turns at the bound it runs towards, at a wall or at steep ground ahead.

@@ -43,6 +43,7 @@ public:
     void ChangeDirection() override;
 
     bool IsCharging() const override { return taran_; }
+    int Points() const override { return HELMET_SCORE + DeathScore(); }
 
 protected:
     // Whether the ball is in sight this frame; keeps the probe's segment.

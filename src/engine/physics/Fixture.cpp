@@ -90,4 +90,20 @@ bool Fixture::testPoint(Vec2 worldPoint) const {
     return std::any_of(pieces_.begin(), pieces_.end(), [&](b2Fixture* f) { return f->TestPoint(p); });
 }
 
+Aabb Fixture::worldAabb() const {
+    const Vec2 at = body_->position();
+    if (pieces_.empty() || body_->isGone()) return {at, at};
+    b2AABB box;
+    bool first = true;
+    for (const b2Fixture* f : pieces_) {
+        const b2Body* b = f->GetBody();
+        b2AABB piece;
+        f->GetShape()->ComputeAABB(&piece, b->GetTransform(), 0);
+        if (first) box = piece;
+        else box.Combine(piece);
+        first = false;
+    }
+    return {{box.lowerBound.x, box.lowerBound.y}, {box.upperBound.x, box.upperBound.y}};
+}
+
 } // namespace px

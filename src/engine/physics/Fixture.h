@@ -10,6 +10,12 @@ namespace px {
 
 class Body;
 
+// An axis-aligned box in world metres.
+struct Aabb {
+    Vec2 lower;
+    Vec2 upper;
+};
+
 // One logical fixture: a polygon, a circle or one edge segment. A polygon of
 // more than 8 vertices is several convex pieces in the engine; every change
 // here reaches all of them, and friction and restitution changes reach the
@@ -38,6 +44,10 @@ public:
     // Whether the shape holds a world point under the body's current
     // transform. Edges hold no points.
     bool testPoint(Vec2 worldPoint) const;
+    // The box around every piece under the body's current transform
+    // (polygons padded by the engine's skin of about 0.3 px); empty at the
+    // body's position for a fixture that has gone.
+    Aabb worldAabb() const;
 
 private:
     friend class Body;
