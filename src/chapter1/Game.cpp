@@ -110,17 +110,22 @@ std::string Game::ScoreText(int score) {
     return text;
 }
 
-Game::Chapter Game::chapterOne() {
-    Chapter c;
-    c.record = "chapter1";
-    c.createLevel = [](int n) -> std::unique_ptr<Level> {
-        const LevelFactory make = LevelClass(n);
+std::function<std::unique_ptr<Level>(int)> Game::LevelsFrom(const char* chapterName, LevelFactory (*classOf)(int)) {
+    const std::string name = chapterName;
+    return [name, classOf](int n) -> std::unique_ptr<Level> {
+        const LevelFactory make = classOf(n);
         if (!make) {
-            px::logError("chapter 1: level " + std::to_string(n) + " is not part of the game yet; no level is shown");
+            px::logError(name + ": level " + std::to_string(n) + " is not part of the game yet; no level is shown");
             return nullptr;
         }
         return make();
     };
+}
+
+Game::Chapter Game::chapterOne() {
+    Chapter c;
+    c.record = "chapter1";
+    c.createLevel = LevelsFrom("chapter 1", &LevelClass);
     c.createBanner = [] { return Program::art().createClip("c4", "achiAnim"); };
     c.maxScores = &maxScores;
     c.titles = &achievementTitles;

@@ -20,6 +20,8 @@ class PauseMenu;
 namespace chapter1 {
 
 class Level;
+// Builds one attempt at a level (as the chapters' level tables hold them).
+using LevelFactory = std::unique_ptr<Level> (*)();
 
 // Chapter 1's game screen: the only frame driver of play. Once per frame it
 // updates the level, runs the score counter and acts on the level's outcome
@@ -118,6 +120,10 @@ protected:
     };
     explicit Game(Chapter chapter);
     static Chapter chapterOne();
+    // A chapter's level factory over its table of level classes; a level
+    // the table lacks is none, after one line naming the chapter.
+    static std::function<std::unique_ptr<Level>(int n)> LevelsFrom(const char* chapterName,
+                                                                   LevelFactory (*classOf)(int));
 
     nlohmann::json& StoredRecord() const;
     int StoredScore(int n) const;

@@ -29,27 +29,30 @@ namespace ch1test {
 
 inline std::string fixtures() { return std::string(PELLIX_TEST_FIXTURES) + "/chapter1"; }
 
-// A level built on a test map, with its land `land1`; `build` adds what the
-// test needs after the base (view points spanning the frame are there).
-class TestLevel : public chapter1::Level {
+// A level of a chapter built on a test map, with its land `land1`; `build`
+// adds what the test needs after the base (view points spanning the frame
+// are there). A later chapter's tests build theirs on their chapter's base.
+template <class ChapterLevel>
+class TestLevelOf : public ChapterLevel {
 public:
     // `from` is the library holding the map (the program's own by default).
-    TestLevel(int id, const std::string& map, const std::function<void(TestLevel&)>& build = {},
-              px::ArtLibrary* from = nullptr)
-        : Level(id) {
-        Build(from ? from->createLevel(map) : LevelArt(map));
-        CreateLandBody(Child("land1"), chapter1::GeomInfo::Edge(clip->points("land1")));
-        camera->SetViewPoint(frame.x, 0.5, 0);
-        camera->SetViewPoint(frame.right(), 0.5, 0);
+    TestLevelOf(int id, const std::string& map, const std::function<void(TestLevelOf&)>& build = {},
+                px::ArtLibrary* from = nullptr)
+        : ChapterLevel(id) {
+        this->Build(from ? from->createLevel(map) : this->LevelArt(map));
+        this->CreateLand("land1");
+        this->camera->SetViewPoint(this->frame.x, 0.5, 0);
+        this->camera->SetViewPoint(this->frame.right(), 0.5, 0);
         if (build) build(*this);
     }
-    using Level::MoveBackgrounds;
-    std::function<void(TestLevel&)> rule;
+    using ChapterLevel::MoveBackgrounds;
+    std::function<void(TestLevelOf&)> rule;
     void Update() override {
-        Level::Update();
+        ChapterLevel::Update();
         if (rule) rule(*this);
     }
 };
+using TestLevel = TestLevelOf<chapter1::Level>;
 
 // A creature driven by the test: the player's tuning, a ball or a box.
 class TestCreature : public chapter1::LiveObject {

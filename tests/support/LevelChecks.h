@@ -144,21 +144,27 @@ inline void ExpectPointsMakeTheMaximum(const chapter1::Level& level, const Manif
     EXPECT_EQ(points, maxScore) << "stars and enemies";
 }
 
-// Every body bound to an art child lies within that child's picture.
+// Every body bound to an art child lies within that child's picture (both
+// measured from their own origins: the ball's body is put at a checkpoint
+// before its sprite follows).
 inline void ExpectOutlinesWithinArt(const chapter1::Level& level) {
     constexpr double kSlack = 2.0;  // px: strokes drawn inside, the engine's skin outside
+    const double pt = chapter1::Level::PTM;
     for (px::Body* b : level.world->bodies()) {
         const px::DisplayObject* art = artOf(*b);
         if (!art || b->fixtures().empty() || !art->parent()) continue;
         const px::Rect shown = art->getBounds(level.clip.get());
+        const double ax = art->x(), ay = art->y();
+        const double bx = b->position().x * pt, by = b->position().y * pt;
         for (const px::Fixture* f : b->fixtures()) {
             const px::Aabb box = f->worldAabb();
-            const double pt = chapter1::Level::PTM;
-            EXPECT_TRUE(box.lower.x * pt >= shown.left() - kSlack && box.upper.x * pt <= shown.right() + kSlack &&
-                        box.lower.y * pt >= shown.top() - kSlack && box.upper.y * pt <= shown.bottom() + kSlack)
-                << art->name() << ": its body reaches (" << box.lower.x * pt << ", " << box.lower.y * pt << ")-("
-                << box.upper.x * pt << ", " << box.upper.y * pt << "), its art (" << shown.left() << ", "
-                << shown.top() << ")-(" << shown.right() << ", " << shown.bottom() << ")";
+            const double left = box.lower.x * pt - bx, right = box.upper.x * pt - bx;
+            const double top = box.lower.y * pt - by, bottom = box.upper.y * pt - by;
+            EXPECT_TRUE(left >= shown.left() - ax - kSlack && right <= shown.right() - ax + kSlack &&
+                        top >= shown.top() - ay - kSlack && bottom <= shown.bottom() - ay + kSlack)
+                << art->name() << ": from its origin its body reaches (" << left << ", " << top << ")-(" << right
+                << ", " << bottom << "), its art (" << shown.left() - ax << ", " << shown.top() - ay << ")-("
+                << shown.right() - ax << ", " << shown.bottom() - ay << ")";
         }
     }
 }

@@ -1,0 +1,23 @@
+#pragma once
+#include <array>
+#include <string>
+
+#include "chapter1/Game.h"
+
+namespace chapter2 {
+
+// Chapter 2's game screen: chapter 1's over the record "chapter2", this
+// chapter's levels, tables and banner.
+class Game : public chapter1::Game {
+public:
+    static constexpr std::array<int, LEVELS> maxScores = {600,  1200, 1500, 2000, 1600, 2200, 1400, 1800,
+                                                          3000, 1500, 1700, 2200, 1800, 1800, 1400};
+    static const std::array<std::string, ACHIEVEMENTS> achievementTitles;
+
+    Game();
+
+protected:
+    static Chapter chapterTwo();
+};
+
+} // namespace chapter2
