@@ -91,6 +91,10 @@ public:
     std::shared_ptr<px::Sprite> drawDown;
     px::MovieClipPtr back1;
     px::MovieClipPtr back2;
+    // Their widths, measured the first time they move: they keep them while
+    // the level lives, and measuring walks their whole pictures.
+    double back1Width = -1;
+    double back2Width = -1;
     int scoreBeforeCheckpoint = 0;
     std::vector<px::Point> checkPoints;
     double delay = 0.0;

@@ -58,8 +58,10 @@ void Level::MoveBackgrounds() {
     const double t = frame.width > 0 ? (camera->x() - frame.x) / frame.width : 0.0;
     const px::Point topLeft = clip->globalToLocal({0, 0});
     const px::Point bottomLeft = clip->globalToLocal({0, 480});
-    back1->setPosition(topLeft.x - (back1->width() - 640) * t, topLeft.y);
-    back2->setPosition(bottomLeft.x - (back2->width() - 640) * t, bottomLeft.y);
+    if (back1Width < 0) back1Width = back1->width();
+    if (back2Width < 0) back2Width = back2->width();
+    back1->setPosition(topLeft.x - (back1Width - 640) * t, topLeft.y);
+    back2->setPosition(bottomLeft.x - (back2Width - 640) * t, bottomLeft.y);
 }
 
 void Level::TestRightEdge() {
