@@ -5,15 +5,18 @@
 //   play_level --level 1                                  # play it yourself
 //   play_level --walkthrough tests/walkthroughs/chapter1/level01.txt
 //   play_level --walkthrough FILE --headless --track --png-every 30 --png-dir /tmp/l1
+//   play_level --level 1 --record /tmp/level01.txt          # a walkthrough draft of your play
 //
-// Options: --level N, --checkpoint N, --walkthrough FILE, --track,
-// --png-every N, --png-dir DIR, and the runtime's own (--headless,
+// Options: --level N, --checkpoint N, --walkthrough FILE, --record FILE,
+// --track, --png-every N, --png-dir DIR, and the runtime's own (--headless,
 // --window WxH, --frames N ...). See docs/walkthroughs.md.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -26,6 +29,7 @@
 #include "chapter1/Levels/Level.h"
 #include "devtools/GamePlay.h"
 #include "devtools/Walkthrough.h"
+#include "devtools/WalkthroughRecorder.h"
 #include "devtools/WalkthroughRunner.h"
 #include "engine/core/Paths.h"
 #include "engine/display/Snapshot.h"
@@ -42,6 +46,7 @@ struct ToolOptions {
     int level = 1;
     int checkPoint = 0;
     std::string walkthrough;
+    std::string record;  // where the walkthrough draft goes; empty: no draft
     bool track = false;
     int pngEvery = 0;
     std::string pngDir = ".";
@@ -56,8 +61,23 @@ std::string wholeNumber(const std::string& value, int lo, int hi, int& out, cons
     return "";
 }
 
+// Asked before play rather than found out after it; nothing is created or
+// emptied until the draft is written.
+std::string writable(const std::string& path, std::string& out) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path file(path);
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    const fs::path asked = fs::exists(file, ec) ? file : folder;
+    if (path.empty() || fs::is_directory(file, ec) || access(asked.c_str(), W_OK) != 0)
+        return "--record: " + path + " cannot be written";
+    out = path;
+    return "";
+}
+
 // The game screen driven by the runtime, one frame per step: its window
-// shows it, the keyboard reaches it, and every frame can be reported.
+// shows it, the keyboard reaches it, and every frame can be reported and
+// recorded.
 class RuntimePlay : public devtools::GamePlay {
 public:
     RuntimePlay(px::Runtime& runtime, px::FrameClient& client, std::shared_ptr<px::Stage> stage,
@@ -65,14 +85,17 @@ public:
         : GamePlay(stage, options.level, options.checkPoint), runtime_(runtime), client_(client), options_(options) {}
 
     void frame() override {
-        if (!runtime_.step(client_)) {
-            ended_ = true;
-            return;
-        }
+        const long before = runtime_.framesRun();
+        // The runtime's last step plays its frame and only then answers that
+        // the loop has ended.
+        ended_ = !runtime_.step(client_);
+        if (runtime_.framesRun() == before) return;
         ++frames_;
         report();
+        if (recorder_) recorder_->frame(heldKeys(), devtools::WalkthroughRecorder::Moment::of(*this));
     }
     bool ended() const { return ended_ || runtime_.ended(); }
+    void record(devtools::WalkthroughRecorder& recorder) { recorder_ = &recorder; }
 
 private:
     void report() {
@@ -97,9 +120,26 @@ private:
     px::Runtime& runtime_;
     px::FrameClient& client_;
     const ToolOptions& options_;
+    devtools::WalkthroughRecorder* recorder_ = nullptr;
     int frames_ = 0;
     bool ended_ = false;
 };
+
+// Writes the draft once play has ended; answers the exit code.
+int writeDraft(const devtools::WalkthroughRecorder& recorder, const std::string& path) {
+    if (recorder.frames() == 0) {
+        std::fprintf(stderr, "play_level: no frame was played; no draft written to %s\n", path.c_str());
+        return 1;
+    }
+    std::ofstream out(path, std::ios::trunc);
+    out << recorder.draft();
+    if (!out.flush()) {
+        std::fprintf(stderr, "play_level: %s cannot be written\n", path.c_str());
+        return 1;
+    }
+    std::printf("recorded %d frames as a walkthrough draft in %s\n", recorder.frames(), path.c_str());
+    return 0;
+}
 
 } // namespace
 
@@ -118,6 +158,8 @@ int main(int argc, char** argv) {
                               walkthrough = devtools::Walkthrough::load(v, error);
                               return walkthrough ? std::string() : error;
                           });
+    commandLine.addOption("--record", "FILE", "write what is played as a walkthrough draft when play ends",
+                          [&](const std::string& v) { return writable(v, tool.record); });
     commandLine.addOption("--track", "", "print the ball's track every frame", [&](const std::string&) {
         tool.track = true;
         return std::string();
@@ -161,17 +203,22 @@ int main(int argc, char** argv) {
     app::Program::create(root, stage);
 
     RuntimePlay play(*runtime, services.relay(), stage, tool);
+    devtools::WalkthroughRecorder recorder("chapter1", tool.level, tool.checkPoint,
+                                           devtools::WalkthroughRecorder::Moment::of(play));
+    if (!tool.record.empty()) play.record(recorder);
     int exitCode = 0;
     if (walkthrough) {
         const auto result = devtools::WalkthroughRunner::run(*walkthrough, play);
         std::printf("%s: %s\n", walkthrough->name.c_str(), result.message.c_str());
         exitCode = result.ok ? 0 : 1;
     } else {
-        while (!play.ended()) play.frame();
+        // A draft ends with the win: what follows is the next level's.
+        while (!play.ended() && !recorder.won()) play.frame();
         const chapter1::Game* game = play.game();
         std::printf("played %ld frames; %s\n", runtime->framesRun(),
                     game ? ("on level " + std::to_string(game->levelId)).c_str() : "the game screen has quit");
     }
 
+    if (!tool.record.empty()) exitCode = std::max(exitCode, writeDraft(recorder, tool.record));
     return exitCode;
 }

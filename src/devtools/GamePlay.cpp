@@ -5,8 +5,10 @@
 #include "chapter1/Game.h"
 #include "chapter1/GameObjects/Player.h"
 #include "chapter1/Levels/Level.h"
+#include "Share/Input.h"
 #include "engine/display/Stage.h"
 #include "engine/physics/Body.h"
+#include "engine/runtime/KeyCodes.h"
 
 namespace devtools {
 
@@ -27,6 +29,21 @@ void GamePlay::holdKeys(const std::vector<int>& codes) {
     for (int code : codes)
         if (std::find(held_.begin(), held_.end(), code) == held_.end()) stage_->dispatchKey({code, true, false});
     held_ = codes;
+}
+
+std::vector<int> GamePlay::heldKeys() const {
+    const auto down = [](std::initializer_list<int> codes) {
+        return std::any_of(codes.begin(), codes.end(), Share::Input::isKeyDown);
+    };
+    namespace key = px::key;
+    constexpr int D = key::A + ('D' - 'A'), W = key::A + ('W' - 'A');
+    std::vector<int> keys;
+    if (down({key::Left, key::A})) keys.push_back(key::Left);
+    if (down({key::Right, D})) keys.push_back(key::Right);
+    if (down({key::Up, W, key::Space})) keys.push_back(key::Up);
+    for (const int code : {chapter1::Game::PAUSE_KEY, chapter1::Game::RESET_KEY})
+        if (down({code})) keys.push_back(code);
+    return keys;
 }
 
 void GamePlay::frame() { stage_->frame(); }

@@ -30,6 +30,11 @@ public:
     void frame() override;
     std::optional<double> observe(const std::string& what) const override;
 
+    // The walkthrough keys the game's input holds down now, whoever pressed
+    // them (the keyboard, the touch arrows or holdKeys); the letter keys and
+    // space count as the arrows they stand beside.
+    std::vector<int> heldKeys() const;
+
     // The game screen, none once it has gone (it quit after the last level).
     chapter1::Game* game() const;
     const std::shared_ptr<px::Stage>& stage() const { return stage_; }
