@@ -85,7 +85,7 @@ void WalkthroughRecorder::extendStretch(const Moment& after) {
 std::string WalkthroughRecorder::draft() const {
     std::string text = header();
     for (const Stretch& s : stretches_) {
-        std::string line = step(s);
+        std::string line = stepText(s);
         line.resize(std::max(line.size() + 1, kCommentColumn), ' ');
         text += line + comment(s) + "\n";
     }
@@ -104,7 +104,7 @@ std::string WalkthroughRecorder::header() const {
            "\nbudget " + std::to_string(withMargin(frames_)) + "\n\n";
 }
 
-std::string WalkthroughRecorder::step(const Stretch& s) {
+std::string WalkthroughRecorder::stepText(const Stretch& s) {
     const std::string keys = keysText(s.keys);
     const std::string within = " within " + std::to_string(withMargin(s.frames()));
     if (s.end.status == kWon) return keys + " until status = won" + within;

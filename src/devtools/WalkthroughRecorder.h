@@ -65,7 +65,7 @@ private:
     void beginStretch(const std::vector<int>& keys, const Moment& after);
     void extendStretch(const Moment& after);
     std::string header() const;
-    static std::string step(const Stretch& s);
+    static std::string stepText(const Stretch& s);
     static std::optional<std::string> crossing(const Stretch& s);
     static std::string comment(const Stretch& s);
     static std::string keysText(const std::vector<int>& keys);
