@@ -190,13 +190,14 @@ void Game::SetLevel(int n) {
 }
 
 void Game::Update(px::Event&) {
-    if (!level) return;
-    if (!paused_) {
+    if (level && !paused_) {
         level->Update();
         CountScore();
         ActOnStatus();
         if (quit_) return;  // after the last level nothing more happens in this frame
     }
+    // Also with no level to play (one the game lacks yet): the pause menu
+    // is still the way back to the main menu.
     ReadKeys();
 }
 

@@ -46,6 +46,7 @@ private:
         // A banner with the children the screen writes (the chapter's own is a screen of its own).
         c.createBanner = [] { return maps->createClip("c4", "achiAnim"); };
         c.createLevel = [](int n) -> std::unique_ptr<chapter1::Level> {
+            if (map.empty()) return nullptr;  // a level the game lacks
             return std::make_unique<TestLevel>(n, map, build, maps);
         };
         return c;

@@ -311,6 +311,23 @@ TEST_F(GameScreen, PIsOneTogglePerPressAndPausingShowsTheBlurredLevel) {
     release(80);
 }
 
+TEST_F(GameScreen, WithNoLevelToPlayThePauseMenuStillLeadsBackAndRStillTries) {
+    TestGame::map = "";  // the screen is asked for a level the game lacks
+    Game& g = start(9);
+    ASSERT_FALSE(g.level);
+    frames(2);
+    press(80);
+    frames(1);
+    EXPECT_TRUE(g.PauseMenuShown());
+    EXPECT_TRUE(g.pauseMenu->visible());
+    release(80);
+    press(82);
+    frames(1);
+    EXPECT_FALSE(g.pause());
+    EXPECT_EQ(timesHeard("Reset"), 1);
+    release(82);
+}
+
 TEST_F(GameScreen, RWhilePausedUnpausesAndRebuildsOncePerPress) {
     Game& g = start(3);
     g.Pause();
