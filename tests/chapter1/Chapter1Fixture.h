@@ -148,4 +148,11 @@ protected:
     static void letGo(int code) { Share::Input::keyCodeRelease(code); }
 };
 
+// The game's own levels, built from the game's own art and maps.
+class GameLevelTest : public Chapter1Test {
+protected:
+    px::ArtLibrary gameArt{std::string(PELLIX_SOURCE_DIR) + "/assets"};
+    px::ArtLibrary& levelArt() override { return gameArt; }
+};
+
 } // namespace ch1test

@@ -19,11 +19,7 @@ std::string manifestOf(int level) {
     return std::string(PELLIX_SOURCE_DIR) + "/tests/levels/chapter1/" + name;
 }
 
-class EveryLevel : public ch1test::Chapter1Test, public ::testing::WithParamInterface<int> {
-protected:
-    px::ArtLibrary gameArt{std::string(PELLIX_SOURCE_DIR) + "/assets"};
-    px::ArtLibrary& levelArt() override { return gameArt; }
-};
+class EveryLevel : public ch1test::GameLevelTest, public ::testing::WithParamInterface<int> {};
 
 std::vector<int> levelsOfTheTable() {
     std::vector<int> out;

@@ -2,6 +2,7 @@
 // chain bridge, the lost-crate rule and its view points. What every level
 // must hold is the every-level test's.
 #include "Chapter1Fixture.h"
+#include "support/LevelChecks.h"
 
 #include <cmath>
 
@@ -14,17 +15,10 @@ using namespace chapter1;
 
 namespace {
 
-class Level01 : public ch1test::Chapter1Test {
+class Level01 : public ch1test::GameLevelTest {
 protected:
-    px::ArtLibrary gameArt{std::string(PELLIX_SOURCE_DIR) + "/assets"};
-    px::ArtLibrary& levelArt() override { return gameArt; }
-    static px::Body* bodyOf(const Level& level, const std::string& child) {
-        for (px::Body* b : level.world->bodies())
-            if (const auto* s = b->userPointer<px::DisplayObject>(); s && s->name() == child) return b;
-        return nullptr;
-    }
     static void moveCrate(Level& level, double x, double y) {
-        px::Body* crate = bodyOf(level, "box1");
+        px::Body* crate = leveltest::bodyOn(level, "box1");
         crate->setTransform(Level::CTV(x, y), 0);
         crate->setLinearVelocity({0, 0});
         crate->setType(px::BodyType::Static);  // held where the case puts it
@@ -37,15 +31,15 @@ TEST_F(Level01, SixPlanksArePinnedAtTheirOriginsAndTheLastOneToTheLandAt1065) {
     Level_01 level;
     std::vector<px::Body*> planks;
     for (int k = 1; k <= 6; ++k) {
-        px::Body* b = bodyOf(level, "bridge" + std::to_string(k));
+        px::Body* b = leveltest::bodyOn(level, "bridge" + std::to_string(k));
         ASSERT_TRUE(b) << k;
         EXPECT_EQ(b->type(), px::BodyType::Dynamic);
         EXPECT_NEAR(b->mass(), 87.0 * 15 / 900, 1e-3);
         EXPECT_NEAR(b->position().x * 30, 597 + 78 * (k - 1), 1e-3);
         planks.push_back(b);
     }
-    px::Body* land1 = bodyOf(level, "land1");
-    px::Body* land2 = bodyOf(level, "land2");
+    px::Body* land1 = leveltest::bodyOn(level, "land1");
+    px::Body* land2 = leveltest::bodyOn(level, "land2");
     int pins = 0, ropes = 0;
     for (px::Joint* j : level.world->joints()) {
         EXPECT_FALSE(j->collideConnected());

@@ -44,9 +44,9 @@ def art_module(name):
     """The art generator's module tools/art/<name>.py (e.g. "c4/level01"), so that an
     outline its picture is drawn along has that one source."""
     path = os.path.join(ART_TOOLS, name + ".py")
-    spec = importlib.util.spec_from_file_location("art_" + name.replace("/", "_"), path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location("art_" + name.replace("/", "_"), path)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 
