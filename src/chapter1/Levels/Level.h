@@ -229,10 +229,19 @@ protected:
     virtual void CreateFrameWalls();
     // The wall left of a resumed checkpoint.
     virtual void CreateCheckPointWall(double x);
-    // Moves the parallax layers after the camera.
+    // Moves the parallax layers after the camera: each is pinned to its
+    // screen edge and shifted left by ParallaxRange(its width) times
+    // ParallaxProgress, through PlaceBackground.
     virtual void MoveBackgrounds();
+    // How far the view has crossed the frame, 0 to 1.
+    virtual double ParallaxProgress() const;
+    // How far a layer of that width scrolls from the frame's left end to its right.
+    virtual double ParallaxRange(double layerWidth) const { return layerWidth - 640; }
+    virtual void PlaceBackground(px::DisplayObject& layer, double x, double y) const { layer.setPosition(x, y); }
 
     // --- What a later chapter does its own way ---
+    // Called once the world stands, before anything is built in it.
+    virtual void WatchContacts() {}
     // Called on every art child a body is bound to, before the body is
     // built at its place (a chapter drawn on whole pixels snaps it there).
     virtual void SnapArt(px::DisplayObject&) const {}

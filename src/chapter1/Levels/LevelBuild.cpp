@@ -61,6 +61,7 @@ void Level::Build(std::shared_ptr<px::LevelClip> art) {
     world = std::make_unique<px::World>(px::Vec2{0.0, GRAVITY});
     world->setSleepingAllowed(true);
     ground = world->ground();
+    WatchContacts();
 
     if (px::DisplayObjectPtr mainFrame = clip->getChildByName("mainFrame")) {
         frame = mainFrame->getBounds(clip.get());

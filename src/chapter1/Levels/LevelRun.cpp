@@ -55,14 +55,16 @@ void Level::SyncSprite(const px::Body& body, px::DisplayObject& sprite) const {
 }
 
 void Level::MoveBackgrounds() {
-    const double t = frame.width > 0 ? (camera->x() - frame.x) / frame.width : 0.0;
+    const double t = ParallaxProgress();
     const px::Point topLeft = clip->globalToLocal({0, 0});
     const px::Point bottomLeft = clip->globalToLocal({0, 480});
     if (back1Width < 0) back1Width = back1->width();
     if (back2Width < 0) back2Width = back2->width();
-    back1->setPosition(topLeft.x - (back1Width - 640) * t, topLeft.y);
-    back2->setPosition(bottomLeft.x - (back2Width - 640) * t, bottomLeft.y);
+    PlaceBackground(*back1, topLeft.x - ParallaxRange(back1Width) * t, topLeft.y);
+    PlaceBackground(*back2, bottomLeft.x - ParallaxRange(back2Width) * t, bottomLeft.y);
 }
+
+double Level::ParallaxProgress() const { return frame.width > 0 ? (camera->x() - frame.x) / frame.width : 0.0; }
 
 void Level::TestRightEdge() {
     if (!IsBossLevel() && player->sprite->x() > rightBorder) Win();

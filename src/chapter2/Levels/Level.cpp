@@ -3,17 +3,60 @@
 #include <cmath>
 
 #include "app/Program.h"
+#include "chapter1/GameObjects/RollBox.h"
+#include "chapter2/ContactListener.h"
+#include "chapter2/GameObjects/OneSide.h"
 #include "chapter2/GameObjects/Player.h"
 #include "engine/art/ArtLibrary.h"
+#include "engine/core/Log.h"
+#include "engine/physics/World.h"
 
 namespace chapter2 {
 
 namespace {
 // The ball's clip shows its sad face from this frame on (it has no label there).
 constexpr int kNoWayFrame = 118;
+constexpr double kLimitRise = 5.0, kLimitHalf = 20.0;  // px
 } // namespace
 
+Level::Level(int id) : chapter1::Level(id) {}
+
+Level::~Level() = default;
+
 chapter1::Player* Level::CreatePlayer(const px::MovieClipPtr& s) { return Adopt(std::make_unique<Player>(s)); }
+
+void Level::WatchContacts() {
+    contacts_ = std::make_unique<ContactListener>(id);
+    world->setPreSolveHook([listener = contacts_.get()](px::PreSolveContact& c) { listener->PreSolve(c); });
+}
+
+px::Body* Level::CreateWoodBody(const px::MovieClipPtr& s, const chapter1::GeomInfo& geomInfo) {
+    app::Program::Rasterize(*s);
+    px::Body* body = CreateSpriteBody(s, px::BodyType::Static, {0, 0.4, 0}, false, geomInfo);
+    SetCollision({body}, 0, WOOD, ALL & ~PLATFORM);
+    return body;
+}
+
+px::Body* Level::CreateLimitBody(px::Point position) {
+    px::Body* body = CreateBody({position.x, position.y - kLimitRise}, 0, px::BodyType::Static, {0, 0, 0}, false,
+                                chapter1::GeomInfo::Edge({{0, -kLimitHalf}, {0, kLimitHalf}}));
+    SetCollision({body}, 0, LIMIT, PLATFORM | BUTTON);
+    return body;
+}
+
+chapter1::RollBox* Level::CreateStaticBox(const px::MovieClipPtr& s) { return CreateRollBox(s, 0, 0, 0); }
+
+OneSide* Level::CreateOneSide(const px::MovieClipPtr& s, const chapter1::GeomInfo& geomInfo) {
+    if (!s || geomInfo.loop.size() < 2) {
+        px::logError("level " + std::to_string(id) + ": a ledge needs its art and two points; none is made");
+        return nullptr;
+    }
+    const px::Point p0 = geomInfo.loop[0], p1 = geomInfo.loop[1];
+    // p1's height is not used: the ledge is level at p0's, which is its body's origin.
+    px::Body* ledge = CreateBody({s->x() + p0.x, s->y() + p0.y}, 0, px::BodyType::Static, {0, 0.4, 0}, false,
+                                 chapter1::GeomInfo::Edge({{0, 0}, {p1.x - p0.x, 0}}));
+    return Adopt(std::make_unique<OneSide>(s, ledge));
+}
 
 // Floored, negatives too: -20.2 becomes -21.
 void Level::SnapArt(px::DisplayObject& art) const { art.setPosition(std::floor(art.x()), std::floor(art.y())); }
@@ -23,5 +66,22 @@ px::MovieClipPtr Level::CreateCheckFlag() const { return app::Program::art().cre
 void Level::ShowCheckPointFace() { player->sprite->gotoAndPlay("smile"); }
 
 void Level::ShowNoWayFace() { player->sprite->gotoAndPlay(kNoWayFrame); }
+
+void Level::MoveBackgrounds() {
+    SnapArt(*clip);
+    chapter1::Level::MoveBackgrounds();
+}
+
+// The view's left edge across the frame: on the boss level the camera's own
+// place, which only its shake moves.
+double Level::ParallaxProgress() const {
+    if (!(frame.width > 0)) return 0.0;
+    const double lead = IsBossLevel() ? 0.0 : camera->width() * camera->focusX();
+    return (camera->x() - frame.left() - lead) / frame.width;
+}
+
+void Level::PlaceBackground(px::DisplayObject& layer, double x, double y) const {
+    layer.setPosition(std::floor(x), std::floor(y));
+}
 
 } // namespace chapter2

@@ -1,23 +1,65 @@
 #pragma once
+#include <memory>
+
 #include "chapter1/Levels/Level.h"
+
+namespace chapter1 {
+class RollBox;
+}
 
 namespace chapter2 {
 
-// Chapter 2's level base: chapter 1's, drawn on whole pixels. Every art
-// child a body is bound to is snapped down to whole pixels first; the
-// checkpoint flags are the shell's, and the ball smiles at a checkpoint.
+class ContactListener;
+class OneSide;
+
+// Chapter 2's level base: chapter 1's, drawn on whole pixels, with
+// collision categories, wood and limit bodies, one-way ledges and the
+// one-way contact rule. Every art child a body is bound to is floored to
+// whole pixels first, and so are the level clip and the parallax layers
+// every frame; the checkpoint flags are the shell's, and the ball smiles at
+// a checkpoint.
 class Level : public chapter1::Level {
 public:
+    // Collision categories (bit sets; PLATFORM shares LIMIT's and WOOD's bits).
+    static constexpr int ALL = 0xFFFF;
+    static constexpr int LIMIT = 2;
+    static constexpr int WOOD = 4;
+    static constexpr int BUTTON = 8;
+    static constexpr int PLATFORM = 22;
+
+    ~Level() override;
+
     std::string ArtPackage() const override { return "c5"; }
     chapter1::Player* CreatePlayer(const px::MovieClipPtr& s) override;
 
-protected:
-    explicit Level(int id) : chapter1::Level(id) {}
+    // A static wood body on the art child (rasterised): platforms, doors and
+    // hold buttons pass through it.
+    px::Body* CreateWoodBody(const px::MovieClipPtr& s, const chapter1::GeomInfo& geomInfo);
+    // A sliding platform's travel stop: a 40 px upright edge whose origin
+    // stands 5 px above `position`, so that it is above the platform's top
+    // and the one-way rule keeps the platform's contacts with it.
+    px::Body* CreateLimitBody(px::Point position);
+    // A box that stands and only looks around; culled like the rolling boxes.
+    chapter1::RollBox* CreateStaticBox(const px::MovieClipPtr& s);
+    // A one-way ledge from the first of two points (relative to the art
+    // child) to the second's x at the first's height; the art is not moved.
+    OneSide* CreateOneSide(const px::MovieClipPtr& s, const chapter1::GeomInfo& geomInfo);
 
+protected:
+    explicit Level(int id);
+
+    void WatchContacts() override;
     void SnapArt(px::DisplayObject& art) const override;
     px::MovieClipPtr CreateCheckFlag() const override;
     void ShowCheckPointFace() override;
     void ShowNoWayFace() override;
+    void MoveBackgrounds() override;
+    double ParallaxProgress() const override;
+    double ParallaxRange(double layerWidth) const override { return layerWidth - 100 - 640; }
+    void PlaceBackground(px::DisplayObject& layer, double x, double y) const override;
+
+private:
+    std::unique_ptr<ContactListener> contacts_;
 };
 
 } // namespace chapter2
