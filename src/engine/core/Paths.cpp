@@ -1,5 +1,8 @@
 #include "engine/core/Paths.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -11,10 +14,23 @@ namespace px {
 namespace fs = std::filesystem;
 
 namespace {
+bool absolute(const char* path) { return path && *path && fs::path(path).is_absolute(); }
+
+// HOME, else the password database's entry (HOME is unset in some service
+// and cron environments). Never a shared folder such as /tmp, where another
+// user could make the folders first. Empty when neither is known.
+std::string homeFolder() {
+    if (const char* home = std::getenv("HOME"); absolute(home)) return home;
+    if (const passwd* entry = getpwuid(getuid()); entry && absolute(entry->pw_dir)) return entry->pw_dir;
+    return "";
+}
+
+// Empty when there is no home to put it below: the caller keeps what it would
+// have stored there in memory (the save store says so).
 std::string xdg(const char* var, const char* fallbackBelowHome) {
-    if (const char* v = std::getenv(var); v && *v && fs::path(v).is_absolute()) return std::string(v) + "/pellix4";
-    const char* home = std::getenv("HOME");
-    return std::string(home && *home ? home : "/tmp") + "/" + fallbackBelowHome + "/pellix4";
+    if (const char* v = std::getenv(var); absolute(v)) return std::string(v) + "/pellix4";
+    const std::string home = homeFolder();
+    return home.empty() ? std::string() : home + "/" + fallbackBelowHome + "/pellix4";
 }
 
 std::string findAssets(const std::string& executablePath) {

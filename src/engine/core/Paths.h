@@ -7,8 +7,9 @@ class Settings;
 
 // Where the program keeps and finds its files. Each folder can be moved by a
 // setting (DATA_DIR, CACHE_DIR, CONFIG_DIR, ASSETS_DIR); otherwise the XDG
-// base directories are used, and the assets are looked for beside the
-// executable, then in the source tree the program was built from.
+// base directories are used (below HOME, else the password database's home;
+// a folder is empty when no home is known), and the assets are looked for
+// beside the executable, then in the source tree the program was built from.
 struct Paths {
     std::string dataDir;    // the save store lives here
     std::string cacheDir;   // the application's cache

@@ -1,14 +1,51 @@
 #include "engine/core/Settings.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
+#include <sstream>
 
 #include "engine/core/Log.h"
 
 namespace px {
 
 namespace {
+// A settings file is a few lines; anything larger is not one.
+constexpr std::size_t kMaxFileBytes = 1u << 20;
+
+// The whole file, if it is a regular file within the size limit. Opening
+// never waits (a FIFO), and a device such as /dev/zero is refused before any
+// of it is read. Answers why not otherwise, empty when it does not exist.
+bool readSettingsFile(const std::string& path, std::string& text, std::string& problem) {
+    problem.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno != ENOENT) problem = std::strerror(errno);
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) problem = std::strerror(errno);
+    else if (S_ISDIR(info.st_mode)) problem = "it is a folder, not a file";
+    else if (!S_ISREG(info.st_mode)) problem = "it is not a regular file";
+    else if (std::size_t(info.st_size) > kMaxFileBytes) problem = "it is larger than 1 MB";
+    char buf[8192];
+    while (problem.empty()) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) problem = std::strerror(errno);
+        if (n <= 0) break;
+        text.append(buf, std::size_t(n));
+        if (text.size() > kMaxFileBytes) problem = "it is larger than 1 MB";  // it grew while read
+    }
+    ::close(fd);
+    return problem.empty();
+}
+
 std::string trim(const std::string& s) {
     const auto b = s.find_first_not_of(" \t\r");
     if (b == std::string::npos) return "";
@@ -58,9 +95,10 @@ bool Settings::getBool(const std::string& key, bool fallback) const {
     return fallback;
 }
 
-void Settings::loadFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) return;
+bool Settings::loadFile(const std::string& path, std::string& problem) {
+    std::string text;
+    if (!readSettingsFile(path, text, problem)) return false;
+    std::istringstream in(text);
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {
@@ -74,6 +112,7 @@ void Settings::loadFile(const std::string& path) {
         }
         values_[trim(t.substr(0, eq))] = trim(t.substr(eq + 1));
     }
+    return true;
 }
 
 void Settings::loadEnvironment(char** env) {

@@ -24,9 +24,11 @@ public:
     // true/false, yes/no, on/off, 1/0.
     bool getBool(const std::string& key, bool fallback) const;
 
-    // Lines of KEY=VALUE; blank lines and lines starting with # are skipped.
-    // A missing file is fine; a malformed line is reported and skipped.
-    void loadFile(const std::string& path);
+    // Lines of KEY=VALUE; blank lines and lines starting with # are skipped,
+    // a malformed line is reported and skipped. Only a regular file of at
+    // most 1 MB is read. Answers whether the file was read; when not,
+    // `problem` says why, and is empty when the file does not exist.
+    bool loadFile(const std::string& path, std::string& problem);
     // Every environment variable PELLIX_<KEY> as KEY.
     void loadEnvironment(char** environ);
 

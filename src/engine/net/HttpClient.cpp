@@ -157,8 +157,8 @@ private:
         curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, long(options_.connectTimeoutSeconds * 1000.0));
-        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, long(options_.totalTimeoutSeconds * 1000.0));
+        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, HttpOptions::milliseconds(options_.connectTimeoutSeconds));
+        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, HttpOptions::milliseconds(options_.totalTimeoutSeconds));
         curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(options_.maxAnswerBytes));
         curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
         curl_easy_setopt(e, CURLOPT_USERAGENT, "Pellix4/" PELLIX_VERSION);

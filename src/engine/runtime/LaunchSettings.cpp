@@ -1,7 +1,5 @@
 #include "engine/runtime/LaunchSettings.h"
 
-#include <fstream>
-
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/runtime/CommandLine.h"
@@ -15,22 +13,25 @@ void applyOverrides(Settings& s, const LaunchOptions& launch) {
 } // namespace
 
 std::string defaultSettingsFile(const Settings& settings) {
-    return Paths::resolve(settings, "").configDir + "/settings.conf";
+    const std::string dir = Paths::resolve(settings, "").configDir;
+    return dir.empty() ? std::string() : dir + "/settings.conf";
 }
 
 Settings loadLaunchSettings(const Settings& defaults, const LaunchOptions& launch, char** environment) {
     std::string file = launch.settingsFile;
-    if (file.empty()) {
+    const bool given = !file.empty();
+    if (!given) {
         // Only the sources above the file can say where the file is.
         Settings locating = defaults;
         locating.loadEnvironment(environment);
         applyOverrides(locating, launch);
         file = defaultSettingsFile(locating);
-    } else if (!std::ifstream(file)) {
-        logError("cannot read the settings file " + file + "; going on without it");
     }
     Settings s = defaults;
-    s.loadFile(file);
+    std::string problem;
+    if (!file.empty() && !s.loadFile(file, problem) && (given || !problem.empty()))
+        logError("cannot read the settings file " + file + " (" + (problem.empty() ? "it does not exist" : problem) +
+                 "); going on without it");
     s.loadEnvironment(environment);
     applyOverrides(s, launch);
     return s;

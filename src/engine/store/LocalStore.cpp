@@ -1,6 +1,7 @@
 #include "engine/store/LocalStore.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,10 +38,18 @@ bool usableName(const std::string& name) {
 std::string errnoText() { return std::strerror(errno); }
 
 // Reads the whole file. Answers false with errno set when it cannot be read.
+// Opening never waits (a FIFO in the store's place would block for ever), and
+// anything but a regular file answers false with errno EINVAL.
 bool readAll(const std::string& path, std::string& out, bool& tooLarge) {
     tooLarge = false;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return false;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return false;
+    }
     out.clear();
     char buf[8192];
     for (;;) {
@@ -96,15 +105,56 @@ std::string timestamp() {
 } // namespace
 
 LocalStore::LocalStore(const std::string& dir, const std::string& name) : dir_(dir) {
-    if (!usableName(name) || dir.empty()) {
-        logError("the store name \"" + name + "\" cannot name a file; it is kept in memory only");
-        writable_ = false;
+    if (dir.empty()) {
+        refuse("there is no data folder (no home folder is known); the store \"" + name +
+               "\" is kept in memory only and progress is not saved");
+        return;
+    }
+    if (!usableName(name)) {
+        refuse("the store name \"" + name + "\" cannot name a file; it is kept in memory only");
         return;
     }
     path_ = (fs::path(dir) / (name + ".json")).string();
     if (!makeDirectories(dir)) logError("cannot create the folder " + dir + " for " + path_);
+    if (!takeLock()) {
+        // Another copy of the game owns the folder: read its progress, but
+        // neither move its files nor write over them.
+        load(false);
+        return;
+    }
     removeStaleTemporaries();
-    load();
+    load(true);
+}
+
+LocalStore::~LocalStore() {
+    if (lockFd_ >= 0) ::close(lockFd_);  // releases the lock
+}
+
+void LocalStore::refuse(const std::string& why) {
+    logError(why);
+    writable_ = false;
+    toldUnwritable_ = true;
+}
+
+bool LocalStore::takeLock() {
+    const std::string lockPath = path_ + ".lock";
+    lockFd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0600);
+    if (lockFd_ < 0) {
+        // Saving will most likely fail too, and say so; the lock alone is no
+        // reason to stop.
+        logError("cannot open the lock file " + lockPath + " (" + errnoText() + "); saving without it");
+        return true;
+    }
+    if (::flock(lockFd_, LOCK_EX | LOCK_NB) == 0) return true;
+    if (errno != EWOULDBLOCK) {
+        logError("cannot lock " + lockPath + " (" + errnoText() + "); saving without it");
+        return true;
+    }
+    ::close(lockFd_);
+    lockFd_ = -1;
+    refuse("save store " + path_ + " is in use by another copy of the game; this copy keeps its progress in " +
+           "memory only, so the other's is never overwritten");
+    return false;
 }
 
 void LocalStore::removeStaleTemporaries() const {
@@ -118,16 +168,19 @@ void LocalStore::removeStaleTemporaries() const {
     }
 }
 
-void LocalStore::load() {
+void LocalStore::load(bool mayMove) {
     std::string text;
     bool tooLarge = false;
+    const auto unreadable = [&](const std::string& reason) {
+        if (mayMove) setAside(reason);
+    };
     if (!readAll(path_, text, tooLarge)) {
         if (errno == ENOENT) return;  // first run
-        setAside(errnoText());
+        unreadable(errno == EINVAL ? "not a regular file" : errnoText());
         return;
     }
     if (tooLarge) {
-        setAside("larger than any save");
+        unreadable("larger than any save");
         return;
     }
     bool tooDeep = false;
@@ -137,11 +190,11 @@ void LocalStore::load() {
     };
     nlohmann::json parsed = nlohmann::json::parse(text, limitDepth, false);
     if (tooDeep) {
-        setAside("nested too deeply");
+        unreadable("nested too deeply");
     } else if (parsed.is_discarded()) {
-        setAside("not valid JSON");
+        unreadable("not valid JSON");
     } else if (!parsed.is_object()) {
-        setAside("not a JSON object");
+        unreadable("not a JSON object");
     } else {
         data_ = std::move(parsed);
     }
@@ -158,16 +211,15 @@ void LocalStore::setAside(const std::string& reason) {
         logError("save store " + path_ + " cannot be read (" + reason + "); kept as " + aside +
                  " and starting afresh");
     } else {
-        writable_ = false;
-        logError("save store " + path_ + " cannot be read (" + reason + ") nor moved aside (" + errnoText() +
-                 "); starting afresh without saving, so the file stays as it is");
+        refuse("save store " + path_ + " cannot be read (" + reason + ") nor moved aside (" + errnoText() +
+               "); starting afresh without saving, so the file stays as it is");
     }
 }
 
 bool LocalStore::flush() {
     if (!writable_) {
-        logError(path_.empty() ? std::string("the store is kept in memory only; nothing was saved")
-                               : "not saving over " + path_ + ", which could not be moved aside");
+        if (!toldUnwritable_) logError("not saving over " + path_ + ", which could not be moved aside");
+        toldUnwritable_ = true;
         return false;
     }
     // Invalid UTF-8 in a text would make dump() throw; it is written replaced.

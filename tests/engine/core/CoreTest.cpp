@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Host.h"
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
 #include "engine/core/Settings.h"
 
 using namespace px;
@@ -55,4 +60,37 @@ TEST(WebAddress, OnlyAbsoluteHttpAddressesPass) {
         {"https://a\nb", false},            {"", false},                   {"market://details?id=x", false},
     };
     for (const Case& c : cases) EXPECT_EQ(isWebAddress(c.url), c.ok) << c.url;
+}
+
+// The XDG folders: an absolute XDG variable, else an absolute HOME, else the
+// home the password database gives, never a folder any user could make first.
+TEST(Paths, FoldersFollowXdgThenHomeThenThePasswordDatabase) {
+    const passwd* entry = getpwuid(getuid());
+    ASSERT_TRUE(entry && entry->pw_dir && entry->pw_dir[0] == '/');
+    const std::string own = entry->pw_dir;
+    struct Case {
+        const char* xdgData;  // none: unset
+        const char* home;
+        std::string data, cache;
+    };
+    const Case cases[] = {
+        {"/xdg/data", "/home/ball", "/xdg/data/pellix4", "/home/ball/.cache/pellix4"},
+        {"relative/data", "/home/ball", "/home/ball/.local/share/pellix4", "/home/ball/.cache/pellix4"},
+        {nullptr, nullptr, own + "/.local/share/pellix4", own + "/.cache/pellix4"},
+        {"", "", own + "/.local/share/pellix4", own + "/.cache/pellix4"},
+        {nullptr, "relative/home", own + "/.local/share/pellix4", own + "/.cache/pellix4"},
+    };
+    unsetenv("XDG_CACHE_HOME");
+    unsetenv("XDG_CONFIG_HOME");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.xdgData ? c.xdgData : "(unset)") + ", " + (c.home ? c.home : "(unset)"));
+        if (c.xdgData) setenv("XDG_DATA_HOME", c.xdgData, 1);
+        else unsetenv("XDG_DATA_HOME");
+        if (c.home) setenv("HOME", c.home, 1);
+        else unsetenv("HOME");
+        const Paths p = Paths::resolve(Settings{}, "");
+        EXPECT_EQ(p.dataDir, c.data);
+        EXPECT_EQ(p.cacheDir, c.cache);
+        EXPECT_EQ(p.configDir.rfind("/tmp/", 0), std::string::npos) << p.configDir;
+    }
 }

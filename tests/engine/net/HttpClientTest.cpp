@@ -179,3 +179,62 @@ TEST(HttpOptions, SettingsSetTheLimitsAndNonsenseKeepsTheDefaults) {
     EXPECT_TRUE(log.contains("HTTP_TIMEOUT"));
     EXPECT_TRUE(log.contains("HTTP_MAX_ANSWER_BYTES"));
 }
+
+// Every value at and past the edges: time-outs within 1 ms to an hour and
+// the answer cap within 1 byte to 1 GiB, a line whenever a value is changed.
+TEST(HttpOptions, ValuesOutsideTheirRangeAreClampedWithALine) {
+    struct Case {
+        const char* key;
+        const char* value;
+        double expected;  // seconds, or bytes for the answer cap
+        bool said;
+    };
+    const double defaultTimeout = HttpOptions{}.totalTimeoutSeconds;
+    const Case cases[] = {
+        {"HTTP_TIMEOUT", "0.0001", 0.001, true},   {"HTTP_TIMEOUT", "0.001", 0.001, false},
+        {"HTTP_TIMEOUT", "3600", 3600, false},     {"HTTP_TIMEOUT", "3601", 3600, true},
+        {"HTTP_TIMEOUT", "inf", 3600, true},       {"HTTP_TIMEOUT", "1e30", 3600, true},
+        {"HTTP_TIMEOUT", "1e300", 3600, true},     {"HTTP_TIMEOUT", "nan", defaultTimeout, true},
+        {"HTTP_TIMEOUT", "-1", defaultTimeout, true},
+        {"HTTP_CONNECT_TIMEOUT", "1e-300", 0.001, true},
+        {"HTTP_CONNECT_TIMEOUT", "1e300", 3600, true},
+        {"HTTP_MAX_ANSWER_BYTES", "0.5", 1, true}, {"HTTP_MAX_ANSWER_BYTES", "1", 1, false},
+        {"HTTP_MAX_ANSWER_BYTES", "1e300", 1 << 30, true},
+        {"HTTP_MAX_ANSWER_BYTES", "1073741824", 1 << 30, false},
+        {"HTTP_MAX_ANSWER_BYTES", "inf", 1 << 30, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + "=" + c.value);
+        Settings s;
+        s.set(c.key, c.value);
+        LogCapture log;
+        const HttpOptions o = HttpOptions::fromSettings(s);
+        const std::string key = c.key;
+        const double got = key == "HTTP_TIMEOUT"           ? o.totalTimeoutSeconds
+                           : key == "HTTP_CONNECT_TIMEOUT" ? o.connectTimeoutSeconds
+                                                           : double(o.maxAnswerBytes);
+        EXPECT_EQ(got, c.expected);
+        EXPECT_EQ(log.lines().size(), c.said ? 1u : 0u);
+        if (c.said) {
+            EXPECT_TRUE(log.contains(c.key));
+        }
+    }
+}
+
+// The smallest time-out still is one: a server that never answers fails the
+// request instead of holding it (and the start-up gate behind it) for ever.
+TEST(HttpOptions, ATimeOutTooSmallForMillisecondsStillEndsTheRequest) {
+    TestHttpServer server;
+    server.hang();
+    Settings s;
+    s.set("HTTP_TIMEOUT", "0.0001");
+    s.set("HTTP_CONNECT_TIMEOUT", "0.0001");
+    LogCapture log;
+    HttpClient client(HttpOptions::fromSettings(s));
+    Answers answers;
+    client.get(server.root() + "/silent", answers.callback());
+    EXPECT_TRUE(pumpUntil(client, [&] { return !answers.got.empty(); }, 5.0));
+    server.release();
+    settle(client);
+    EXPECT_EQ(answers.got, std::vector<std::string>{""});
+}

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/runtime/CommandLine.h"
@@ -142,4 +144,59 @@ TEST(LaunchSettings, FindsTheDefaultFileAndReportsAMissingGivenOne) {
     const Settings s = loadLaunchSettings({}, launch, env);
     EXPECT_FALSE(s.has("SERVER_ROOT"));
     EXPECT_TRUE(log.contains("nowhere.conf"));
+}
+
+// A settings file that is no file of settings: one line saying what is wrong,
+// never a wait or an exhausted memory, and every other source still applies.
+TEST(LaunchSettings, OnlyARegularFileOfReasonableSizeIsRead) {
+    TempDir dir;
+    const std::string fifo = (dir.path / "fifo.conf").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_directories(dir.path / "folder.conf");
+    const std::string big = dir.write("big.conf", "A=" + std::string(1 << 20, 'x') + "\n");
+    const std::string small = dir.write("small.conf", "# fine\nFROM_FILE=yes\n");
+    struct Case {
+        std::string file;
+        const char* says;  // empty: read without a line
+    };
+    const Case cases[] = {
+        {"/dev/zero", "not a regular file"},       {fifo, "not a regular file"},
+        {(dir.path / "folder.conf").string(), "is a folder"}, {big, "larger than 1 MB"},
+        {(dir.path / "nowhere.conf").string(), "does not exist"}, {small, ""},
+    };
+    char e1[] = "PELLIX_FROM_ENV=env";
+    char* env[] = {e1, nullptr};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        LaunchOptions launch;
+        launch.settingsFile = c.file;
+        launch.settingOverrides = {{"FROM_SET", "set"}};
+        LogCapture log;
+        const Settings s = loadLaunchSettings({}, launch, env);
+        EXPECT_EQ(s.getString("FROM_ENV"), "env");
+        EXPECT_EQ(s.getString("FROM_SET"), "set");
+        EXPECT_FALSE(s.has("A"));
+        if (!*c.says) {
+            EXPECT_TRUE(log.lines().empty());
+            EXPECT_EQ(s.getString("FROM_FILE"), "yes");
+            continue;
+        }
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_TRUE(log.contains(c.file));
+        EXPECT_TRUE(log.contains(c.says)) << log.lines()[0];
+    }
+}
+
+// The default file is optional: only its absence goes unsaid.
+TEST(LaunchSettings, ADefaultFileThatIsAFolderIsReported) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.path / "config/settings.conf");
+    const std::string configDir = "PELLIX_CONFIG_DIR=" + (dir.path / "config").string();
+    std::vector<char> entry(configDir.begin(), configDir.end());
+    entry.push_back('\0');
+    char* env[] = {entry.data(), nullptr};
+    LogCapture log;
+    loadLaunchSettings({}, LaunchOptions{}, env);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.contains("is a folder"));
 }

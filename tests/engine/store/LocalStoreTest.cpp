@@ -1,9 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <sstream>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/store/LocalStore.h"
@@ -22,9 +32,11 @@ std::string readFile(const std::string& path) {
     return s.str();
 }
 
+// The files of the folder, the store's own lock file aside.
 std::vector<std::string> filesIn(const std::string& dir) {
     std::vector<std::string> out;
-    for (const auto& e : fs::directory_iterator(dir)) out.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().filename() != "Pellix4.json.lock") out.push_back(e.path().filename().string());
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -32,6 +44,39 @@ std::vector<std::string> filesIn(const std::string& dir) {
 struct Store : ::testing::Test {
     pxtest::TempDir root;
     std::string dir = root / "data" + "/pellix4";
+};
+
+// Opens a blocked reader of a FIFO if the code under test is still inside
+// open() after ten seconds, so a hang fails the test instead of stalling it.
+class FifoRescue {
+public:
+    explicit FifoRescue(std::string path) : path_(std::move(path)), thread_([this] { watch(); }) {}
+    ~FifoRescue() {
+        {
+            std::lock_guard<std::mutex> lock(m_);
+            done_ = true;
+        }
+        cv_.notify_all();
+        thread_.join();
+    }
+    bool rescued() const { return rescued_; }
+
+private:
+    void watch() {
+        std::unique_lock<std::mutex> lock(m_);
+        if (cv_.wait_for(lock, std::chrono::seconds(10), [this] { return done_; })) return;
+        const int fd = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) {
+            rescued_ = true;
+            ::close(fd);
+        }
+    }
+    std::string path_;
+    std::mutex m_;
+    std::condition_variable cv_;
+    bool done_ = false;
+    bool rescued_ = false;
+    std::thread thread_;
 };
 
 } // namespace
@@ -131,4 +176,89 @@ TEST_F(Store, ANameThatCannotNameAFileKeepsTheStoreInMemory) {
         EXPECT_GE(log.lines().size(), 1u);
     }
     EXPECT_FALSE(fs::exists(root / "escape.json"));
+}
+
+// Something other than a file where the store should be: never waited on,
+// set aside like an unreadable file, and the store starts afresh.
+TEST_F(Store, AStoreThatIsNotARegularFileIsSetAsideWithoutWaiting) {
+    const std::string store = dir + "/Pellix4.json";
+    const struct Case {
+        const char* name;
+        std::function<void()> make;
+    } cases[] = {
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(store.c_str(), 0600), 0); }},
+        {"a folder", [&] { fs::create_directories(store + "/inside"); }},
+        {"a link to /dev/zero", [&] { fs::create_symlink("/dev/zero", store); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        c.make();
+        LogCapture log;
+        std::unique_ptr<LocalStore> opened;
+        {
+            FifoRescue rescue(store);
+            opened = std::make_unique<LocalStore>(dir, "Pellix4");
+            EXPECT_FALSE(rescue.rescued()) << "opening the store waited on the FIFO";
+        }
+        EXPECT_TRUE(opened->data().empty());
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_TRUE(log.contains("not a regular file"));
+        ASSERT_FALSE(opened->setAsidePath().empty());
+        EXPECT_TRUE(fs::exists(fs::symlink_status(opened->setAsidePath())));  // kept, never destroyed
+        opened->data()["intro"] = false;
+        EXPECT_TRUE(opened->flush());
+        EXPECT_TRUE(fs::is_regular_file(store));
+    }
+}
+
+// Two copies of the game on one data folder: the first keeps the folder, the
+// second says so once and keeps its progress in memory, so neither undoes
+// the other's saves.
+TEST_F(Store, ASecondStoreOnTheSameFolderKeepsItsDataInMemoryOnly) {
+    LocalStore first(dir, "Pellix4");
+    first.data()["first"] = 1;
+    ASSERT_TRUE(first.flush());
+    // A flush of the first copy under way: the second must leave its temporary alone.
+    std::ofstream(dir + "/Pellix4.json.tmp-AbC123") << "{}";
+
+    LogCapture log;
+    LocalStore second(dir, "Pellix4");
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.contains("another copy"));
+    EXPECT_EQ(second.data()["first"], 1);  // it sees the progress made so far
+    EXPECT_TRUE(fs::exists(dir + "/Pellix4.json.tmp-AbC123"));
+    fs::remove(dir + "/Pellix4.json.tmp-AbC123");
+    for (int i = 0; i < 50; ++i) {
+        first.data()["first"] = i;
+        second.data()["second"] = i;
+        ASSERT_TRUE(first.flush());
+        EXPECT_FALSE(second.flush());
+    }
+    EXPECT_EQ(log.lines().size(), 1u);  // said once, not at every flush
+
+    const json saved = json::parse(readFile(dir + "/Pellix4.json"));
+    EXPECT_EQ(saved["first"], 49);
+    EXPECT_FALSE(saved.contains("second"));
+}
+
+TEST_F(Store, TheFolderIsFreeAgainOnceTheStoreHoldingItIsGone) {
+    { LocalStore first(dir, "Pellix4"); }
+    LogCapture log;
+    LocalStore next(dir, "Pellix4");
+    next.data()["x"] = 1;
+    EXPECT_TRUE(next.flush());
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(Store, WithoutADataFolderTheStoreIsKeptInMemoryWithOneLine) {
+    LogCapture log;
+    LocalStore store("", "Pellix4");
+    store.data()["x"] = 1;
+    EXPECT_FALSE(store.flush());
+    EXPECT_FALSE(store.flush());
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.contains("no data folder"));
+    EXPECT_EQ(store.data()["x"], 1);
 }
