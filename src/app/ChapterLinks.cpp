@@ -1,6 +1,7 @@
 #include "app/ChapterLinks.h"
 
 #include "Share/MM.h"
+#include "app/ChapterSave.h"
 #include "app/Program.h"
 #include "chapter1/FinalMovie.h"
 #include "chapter1/Game.h"
@@ -16,6 +17,8 @@ void linkChapters(px::ClassRegistry& artClasses) {
     artClasses.add<chapter1::achiAnim>("achiAnim");
     Share::MM::SetLevelSelector(1, Program::screen<chapter1::LevelSelector>());
     chapter1::Game::finalMovie = Program::screen<chapter1::FinalMovie>();
+    // The save's repair caps each stored score at its level's maximum.
+    ChapterSave::SetLevelMaxima(1, chapter1::Game::maxScores);
     // Each later chapter adds its lines here as it is built; until then its
     // chapter button says on stderr that it opens nothing.
 }

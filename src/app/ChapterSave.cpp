@@ -71,6 +71,17 @@ bool repairList(json& list, std::size_t size, const json& fallback, Valid valid)
     return changed;
 }
 
+// Sets every score above its level's maximum to it; answers whether any was.
+bool capScores(json& scores, const std::array<int, ChapterSave::LEVELS>& maximum) {
+    bool capped = false;
+    for (std::size_t i = 0; i < scores.size() && i < maximum.size(); ++i)
+        if (scores[i].get<long long>() > maximum[i]) {
+            scores[i] = maximum[i];
+            capped = true;
+        }
+    return capped;
+}
+
 void append(std::string& out, const std::string& what) {
     if (!out.empty()) out += ", ";
     out += what;
@@ -90,7 +101,22 @@ json ChapterSave::defaults() {
 
 std::string ChapterSave::key(int chapter) { return "chapter" + std::to_string(chapter); }
 
-std::string ChapterSave::repair(json& record) {
+namespace {
+std::array<const ChapterSave::LevelMaxima*, 3>& registeredMaxima() {
+    static std::array<const ChapterSave::LevelMaxima*, 3> maxima{};
+    return maxima;
+}
+} // namespace
+
+void ChapterSave::SetLevelMaxima(int chapter, const LevelMaxima& maxScores) {
+    if (chapter >= 1 && chapter <= 3) registeredMaxima()[std::size_t(chapter - 1)] = &maxScores;
+}
+
+const ChapterSave::LevelMaxima* ChapterSave::levelMaxima(int chapter) {
+    return chapter >= 1 && chapter <= 3 ? registeredMaxima()[std::size_t(chapter - 1)] : nullptr;
+}
+
+std::string ChapterSave::repair(json& record, const LevelMaxima* maxScores) {
     if (!record.is_object()) {
         record = defaults();
         return "the record was missing or not an object";
@@ -105,6 +131,7 @@ std::string ChapterSave::repair(json& record) {
         record["currentLevel"] = level;
     }
     if (repairList(record["scores"], LEVELS, json(0), validScore)) append(mended, "scores");
+    if (maxScores && capScores(record["scores"], *maxScores)) append(mended, "scores above their level's maximum");
     if (repairList(record["achievements"], ACHIEVEMENTS, json(0), validAchievement)) append(mended, "achievements");
     return mended;
 }

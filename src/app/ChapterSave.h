@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -23,11 +24,20 @@ public:
     // The store key of chapter n (1 to 3): "chapter1"...
     static std::string key(int chapter);
 
+    using LevelMaxima = std::array<int, LEVELS>;
+
     // Mends a record read from the device in place, field by field: what is
     // valid is kept, what is missing or malformed takes the default (a list
     // of the wrong length keeps its valid entries and is cut or padded).
+    // With `maxScores`, a score above its level's maximum is set to it (no
+    // level gives more; a hand-edited save could claim anything).
     // Answers a description of what was mended, empty when nothing was.
-    static std::string repair(nlohmann::json& record);
+    static std::string repair(nlohmann::json& record, const LevelMaxima* maxScores = nullptr);
+
+    // The level maxima of chapter n (1 to 3), which each chapter registers
+    // where it plugs into the shell; none for a chapter that has not.
+    static void SetLevelMaxima(int chapter, const LevelMaxima& maxScores);
+    static const LevelMaxima* levelMaxima(int chapter);
 };
 
 } // namespace app

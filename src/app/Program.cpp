@@ -53,7 +53,7 @@ std::string repairStore(nlohmann::json& data) {
         }
     for (int chapter = 1; chapter <= 3; ++chapter) {
         const std::string key = ChapterSave::key(chapter);
-        const std::string fixed = ChapterSave::repair(data[key]);
+        const std::string fixed = ChapterSave::repair(data[key], ChapterSave::levelMaxima(chapter));
         if (!fixed.empty()) note("\"" + key + "\": " + fixed);
     }
     return mended;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 
@@ -53,7 +54,12 @@ bool won(const nlohmann::json& entry) {
     return !entry.is_null();
 }
 
-int whole(const nlohmann::json& v) { return v.is_number() ? int(v.get<double>()) : 0; }
+// A stored score as an int, whatever number a hand-edited store holds.
+int whole(const nlohmann::json& v) {
+    if (!v.is_number()) return 0;
+    const double d = v.get<double>();
+    return d >= INT_MAX ? INT_MAX : d <= INT_MIN ? INT_MIN : int(d);
+}
 
 const nlohmann::json& storedList(const char* record, const char* list) {
     static const nlohmann::json none = nlohmann::json::array();
@@ -84,13 +90,14 @@ int Game::TotalScore() { return TotalScoreOf("chapter1", achievementScores); }
 int Game::LevelMedal(int n) { return MedalOf("chapter1", n, maxScores); }
 
 int Game::TotalScoreOf(const char* record, const std::array<int, ACHIEVEMENTS>& points) {
-    int total = 0;
+    // Wide, so no stored numbers can overflow it; the total shown is capped.
+    long long total = 0;
     const nlohmann::json& scores = storedList(record, "scores");
     for (std::size_t i = 0; i < scores.size() && i < std::size_t(LEVELS); ++i) total += whole(scores[i]);
     const nlohmann::json& entries = storedList(record, "achievements");
     for (std::size_t i = 0; i < entries.size() && i < points.size(); ++i)
         if (won(entries[i])) total += points[i];
-    return total;
+    return int(std::clamp<long long>(total, INT_MIN, INT_MAX));
 }
 
 int Game::MedalOf(const char* record, int n, const std::array<int, LEVELS>& maximum) {
@@ -371,8 +378,9 @@ void Game::PutIntoGameScore() {
 }
 
 int Game::RealScore() const {
-    const int unbanked = level ? level->scoreBeforeCheckpoint : 0;
-    return Total() - StoredScore(levelId) + Level::score + unbanked;
+    const long long unbanked = level ? level->scoreBeforeCheckpoint : 0;
+    const long long real = static_cast<long long>(Total()) - StoredScore(levelId) + Level::score + unbanked;
+    return int(std::clamp<long long>(real, INT_MIN, INT_MAX));
 }
 
 void Game::GetAchievement(int n) {

@@ -1,7 +1,12 @@
 // The application object: the save store, screens, the curtain, rasterising
 // and the pause on deactivation.
+#include <climits>
+#include <numeric>
+
 #include "ShellFixture.h"
+#include "app/ChapterLinks.h"
 #include "app/ChapterSave.h"
+#include "chapter1/Game.h"
 #include "engine/core/Log.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/MovieClip.h"
@@ -126,6 +131,44 @@ TEST_F(Store, MalformedRecordsAreMendedFieldByFieldKeepingWhatIsValid) {
         Program::reset();
         Program::configure({art.get(), &host, tweens.get(), dataDir()});
     }
+}
+
+// A hand-edited save claiming the largest scores an int holds: each score
+// above its level's maximum is set to it, everything else is kept.
+TEST_F(Store, ScoresAboveTheirLevelsMaximumAreSetToIt) {
+    app::linkChapters(art->classes());
+    const auto& maximum = chapter1::Game::maxScores;
+    json saved = {{"intro", true}, {"chapter2", freshRecord()}, {"chapter3", freshRecord()}};
+    saved["chapter1"] = {{"currentLevel", 16},
+                         {"scores", json(std::vector<int>(15, INT_MAX))},
+                         {"achievements", json(std::vector<bool>(16, true))}};
+    saved["chapter1"]["scores"][0] = 450;                // below the maximum: kept
+    saved["chapter1"]["scores"][1] = maximum[1];         // at it: kept
+    writeStore(saved);
+    px::LogCapture log;
+    startProgram();
+    json expected = json(std::vector<int>(maximum.begin(), maximum.end()));
+    expected[0] = 450;
+    EXPECT_EQ(Program::Data()["chapter1"]["scores"], expected);
+    EXPECT_EQ(Program::Data()["chapter1"]["currentLevel"], 16);
+    EXPECT_EQ(Program::Data()["chapter1"]["achievements"], saved["chapter1"]["achievements"]);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.contains("\"chapter1\": scores above their level's maximum")) << log.lines()[0];
+    EXPECT_EQ(readStore(), Program::Data());
+    const auto& points = chapter1::Game::achievementScores;
+    EXPECT_EQ(chapter1::Game::TotalScore(), 450 - maximum[0] + std::accumulate(maximum.begin(), maximum.end(), 0) +
+                                                std::accumulate(points.begin(), points.end(), 0));
+}
+
+// The total is summed wide: scores put into the store after its repair still
+// give a total an int holds.
+TEST_F(Store, TheTotalScoreNeverOverflows) {
+    startProgram();
+    json& record = Program::Data()["chapter1"];
+    for (auto& score : record["scores"]) score = INT_MAX;
+    record["scores"][0] = 1e300;
+    for (auto& won : record["achievements"]) won = true;
+    EXPECT_EQ(chapter1::Game::TotalScore(), INT_MAX);
 }
 
 TEST_F(Store, FlagsOfTheWrongKindReadAsFalseAndAreDropped) {

@@ -264,8 +264,9 @@ std::shared_ptr<const TextDef> readText(const Json& j, const JsonRead& in, const
                                    : TextField::AutoSize::None;
     if (as != "none" && as != "left" && as != "center" && as != "right") in.error(where, "unknown autoSize \"" + as + "\"");
     t->wordWrap = in.flag(j, "wordWrap", false, where);
-    t->width = std::max(0.0, in.number(j, "width", 100, where));
-    t->height = std::max(0.0, in.number(j, "height", 20, where));
+    t->width = 100;
+    t->height = 20;
+    in.pictureSize(j, t->width, t->height, where);
     return t;
 }
 

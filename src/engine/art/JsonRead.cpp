@@ -1,12 +1,17 @@
 #include "engine/art/JsonRead.h"
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include "engine/core/Log.h"
 
 namespace px::art {
+
+namespace fs = std::filesystem;
 
 void JsonRead::error(const std::string& where, const std::string& what) const {
     logError("art: " + file_ + (where.empty() ? "" : ": " + where) + ": " + what);
@@ -30,6 +35,16 @@ int JsonRead::integer(const Json& j, const char* key, int fallback, const std::s
         return fallback;
     }
     return int(v);
+}
+
+void JsonRead::pictureSize(const Json& j, double& width, double& height, const std::string& where) const {
+    const double w = std::max(0.0, number(j, "width", width, where));
+    const double h = std::max(0.0, number(j, "height", height, where));
+    width = std::min(w, kMaxPictureSide);
+    height = std::min(h, kMaxPictureSide);
+    if (width != w || height != h)
+        error(where, "the box " + Json(w).dump() + " x " + Json(h).dump() + " is larger than any picture; cut to " +
+                         Json(width).dump() + " x " + Json(height).dump() + " px");
 }
 
 bool JsonRead::flag(const Json& j, const char* key, bool fallback, const std::string& where) const {
@@ -77,6 +92,11 @@ const Json* JsonRead::array(const Json& j, const char* key, const std::string& w
 }
 
 bool readJsonFile(const std::string& path, Json& out, std::string& error) {
+    std::error_code ec;
+    if (fs::exists(path, ec) && !fs::is_regular_file(path, ec)) {
+        error = "is not a regular file";
+        return false;
+    }
     std::ifstream f(path, std::ios::binary);
     if (!f) {
         error = "cannot be opened";
@@ -84,10 +104,20 @@ bool readJsonFile(const std::string& path, Json& out, std::string& error) {
     }
     std::stringstream text;
     text << f.rdbuf();
+    bool tooDeep = false;
+    const auto limitDepth = [&tooDeep](int depth, Json::parse_event_t, Json&) {
+        if (depth > kMaxJsonDepth) tooDeep = true;
+        return !tooDeep;
+    };
     try {
-        out = Json::parse(text.str());
+        out = Json::parse(text.str(), limitDepth);
     } catch (const Json::exception& e) {
         error = std::string("is not valid JSON (") + e.what() + ")";
+        return false;
+    }
+    if (tooDeep) {
+        out = Json();
+        error = "is nested deeper than " + std::to_string(kMaxJsonDepth);
         return false;
     }
     return true;

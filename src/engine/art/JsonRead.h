@@ -10,6 +10,12 @@ namespace px::art {
 
 using Json = nlohmann::json;
 
+// Art files nest no deeper than the save store (a deeper file is refused
+// before anything recurses over it), and no picture made from their numbers
+// is larger than this many pixels a side.
+constexpr int kMaxJsonDepth = 64;
+constexpr double kMaxPictureSide = 8192;
+
 // Reads values out of art files without ever throwing: a value of the wrong
 // kind gets one line on stderr naming the file and the element, and the
 // default is used. `where` says which element is being read
@@ -26,6 +32,10 @@ public:
 
     double number(const Json& j, const char* key, double fallback, const std::string& where) const;
     int integer(const Json& j, const char* key, int fallback, const std::string& where) const;
+    // The size in pixels of something drawn as one picture (a text box),
+    // from "width" and "height": a negative side reads as 0, one above
+    // kMaxPictureSide as that, with one line.
+    void pictureSize(const Json& j, double& width, double& height, const std::string& where) const;
     bool flag(const Json& j, const char* key, bool fallback, const std::string& where) const;
     std::string text(const Json& j, const char* key, const std::string& fallback, const std::string& where) const;
     // An object member that must be an object or an array, if present.
@@ -37,8 +47,9 @@ private:
     std::string imageBase_ = "art/";
 };
 
- // Reads a whole JSON file. On failure answers false and says why in `error`
-// (the file cannot be opened, or where the JSON breaks).
+// Reads a whole JSON file. On failure answers false and says why in `error`
+// (the file cannot be opened, is not a regular file, is nested deeper than
+// kMaxJsonDepth, or where the JSON breaks).
 bool readJsonFile(const std::string& path, Json& out, std::string& error);
 
 // "#rrggbb", "#rgb" or "#aarrggbb" (alpha first, as the level editor writes

@@ -62,6 +62,16 @@ double numberProperty(const Json& o, const char* name, double fallback, const Js
     return v->get<double>();
 }
 
+// A whole number within the range JsonRead::integer takes.
+int integerProperty(const Json& o, const char* name, int fallback, const JsonRead& in, const std::string& where) {
+    const double v = numberProperty(o, name, fallback, in, where);
+    if (v != std::floor(v) || std::abs(v) > 1e9) {
+        in.error(where, std::string("the property \"") + name + "\" is not a whole number");
+        return fallback;
+    }
+    return int(v);
+}
+
 bool boolProperty(const Json& o, const char* name, bool fallback, const JsonRead& in, const std::string& where) {
     const Json* v = property(o, name);
     if (!v) return fallback;
@@ -88,7 +98,12 @@ Geometry readGeometry(const Json& o, const JsonRead& in, const std::string& wher
             g.points.push_back({p["x"].get<double>(), p["y"].get<double>()});
         }
     };
-    const double w = in.number(o, "width", 0, where), h = in.number(o, "height", 0, where);
+    double w = in.number(o, "width", 0, where), h = in.number(o, "height", 0, where);
+    if (w < 0 || h < 0) {
+        in.error(where, "the size " + Json(w).dump() + " x " + Json(h).dump() + " is negative; read as 0");
+        w = std::max(0.0, w);
+        h = std::max(0.0, h);
+    }
     if (const auto poly = o.find("polygon"); poly != o.end() && poly->is_array()) {
         g.kind = Geometry::Kind::Polygon;
         readList(*poly);
@@ -262,7 +277,7 @@ struct Reader {
         const bool noOutline = kindText == "none";
         if (!kindText.empty() && !noOutline && !readOutlineKind(kindText, kind))
             in.error(where, "the outline kind \"" + kindText + "\" is not loop, polygons, points or none");
-        const int group = int(numberProperty(o, "group", 0, in, where));
+        const int group = integerProperty(o, "group", 0, in, where);
 
         if (data) {
             if (name.empty()) {
@@ -307,8 +322,9 @@ struct Reader {
             }
             const std::string h = in.text(*t, "halign", "left", where);
             def->align = h == "center" ? TextField::Align::Center : h == "right" ? TextField::Align::Right : TextField::Align::Left;
-            def->width = in.number(o, "width", 100, where);
-            def->height = in.number(o, "height", 20, where);
+            def->width = 100;
+            def->height = 20;
+            in.pictureSize(o, def->width, def->height, where);
             item.kind = ItemDef::Kind::Text;
             item.text = def;
         } else {

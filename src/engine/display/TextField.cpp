@@ -20,6 +20,9 @@ constexpr const char* kFontDir = "/usr/share/fonts/truetype/dejavu/";
 // Text is drawn at the screen's pixel scale, up to this much, so it stays
 // sharp on a large window without huge pictures.
 constexpr double kMaxTextScale = 4.0;
+// The largest picture side a text is drawn into; a text larger than that (a
+// huge size, thousands of lines) shows its top left part, with a line.
+constexpr int kMaxPictureSide = 8192;
 
 const char* fontFile(TextField::Font f, bool bold) {
     switch (f) {
@@ -208,36 +211,58 @@ void TextField::drawContent(RenderContext& ctx, const Matrix& m, double alpha) c
     if (!picture_ || pictureScale_ != scale) {
         picture_.reset();
         pictureScale_ = scale;
+        pictureLeft_ = 0;
         const Layout& lay = layout();
         TTF_Font* font = openFont(font_, bold_, int(std::lround(size_ * scale)));
         if (!font || lay.lines.empty()) return;
         const int skip = TTF_FontLineSkip(font);
         const double boxW = shownWidth() * scale;
-        Image img(std::max(1, int(std::ceil(std::max(boxW, lay.width * scale)))) + 2,
-                  std::max(1, skip * int(lay.lines.size())) + 2);
+        // Each line's place in the box, in pixels; the picture spans the
+        // lines only, so a box far wider than the text costs nothing.
+        std::vector<SDL_Surface*> surfaces(lay.lines.size(), nullptr);
+        std::vector<double> xs(lay.lines.size(), 0.0);
+        double left = 0, right = 0;
+        bool any = false;
         const SDL_Color fg{std::uint8_t(color_ >> 16), std::uint8_t(color_ >> 8), std::uint8_t(color_), 255};
         for (std::size_t i = 0; i < lay.lines.size(); ++i) {
             if (lay.lines[i].empty()) continue;
             SDL_Surface* s = TTF_RenderUTF8_Blended(font, lay.lines[i].c_str(), fg);
             if (!s) continue;
-            int x = 0;
-            if (align_ == Align::Center) x = int(std::lround((boxW - s->w) / 2));
-            else if (align_ == Align::Right) x = int(std::lround(boxW - s->w));
+            double x = 0;
+            if (align_ == Align::Center) x = std::round((boxW - s->w) / 2);
+            else if (align_ == Align::Right) x = std::round(boxW - s->w);
             if (autoSize_ != AutoSize::None) {
                 // The box is the text itself: lines align within the widest one.
                 const double w = lay.width * scale;
-                x = align_ == Align::Center ? int(std::lround((w - s->w) / 2))
-                    : align_ == Align::Right ? int(std::lround(w - s->w)) : 0;
+                x = align_ == Align::Center ? std::round((w - s->w) / 2) : align_ == Align::Right ? std::round(w - s->w) : 0;
             }
-            blitText(s, img, std::max(0, x), int(i) * skip);
-            SDL_FreeSurface(s);
+            x = std::max(0.0, x);
+            left = any ? std::min(left, x) : x;
+            right = any ? std::max(right, x + s->w) : x + s->w;
+            any = true;
+            surfaces[i] = s;
+            xs[i] = x;
         }
+        const double wantW = any ? right - left + 2 : 1, wantH = double(skip) * double(lay.lines.size()) + 2;
+        if (wantW > kMaxPictureSide || wantH > kMaxPictureSide)
+            logError("text: " + describe() + " needs a picture of " + std::to_string(std::llround(wantW)) + "x" +
+                     std::to_string(std::llround(wantH)) + " pixels; only " + std::to_string(kMaxPictureSide) +
+                     " a side of it is shown");
+        Image img(int(std::clamp(wantW, 1.0, double(kMaxPictureSide))), int(std::clamp(wantH, 1.0, double(kMaxPictureSide))));
+        for (std::size_t i = 0; i < surfaces.size(); ++i) {
+            if (!surfaces[i]) continue;
+            // Lines below the picture's foot are not drawn at all.
+            if (double(i) * skip < img.height) blitText(surfaces[i], img, int(xs[i] - left), int(i) * skip);
+            SDL_FreeSurface(surfaces[i]);
+        }
+        pictureLeft_ = any ? left : 0;
         picture_ = BitmapData::from(std::move(img));
     }
     const TexturePtr& tex = picture_->texture(ctx.renderer);
     if (!tex) return;
     const Point o = textOrigin();
-    ctx.renderer.drawTexture(*tex, m * Matrix::translation(o.x, o.y) * Matrix::scaling(1 / scale, 1 / scale), alpha);
+    ctx.renderer.drawTexture(
+        *tex, m * Matrix::translation(o.x + pictureLeft_ / scale, o.y) * Matrix::scaling(1 / scale, 1 / scale), alpha);
 }
 
 } // namespace px

@@ -82,6 +82,8 @@ private:
     mutable Layout layout_;
     mutable std::shared_ptr<BitmapData> picture_;
     mutable double pictureScale_ = 0;
+    // Where the picture's left edge lies in the box, in picture pixels.
+    mutable double pictureLeft_ = 0;
 };
 
 using TextFieldPtr = std::shared_ptr<TextField>;
