@@ -1,5 +1,6 @@
 #include "chapter2/Game.h"
 
+#include "chapter2/GameObjects/Player.h"
 #include "chapter2/Levels/LevelTable.h"
 #include "engine/art/ArtLibrary.h"
 
@@ -22,5 +23,10 @@ Game::Chapter Game::chapterTwo() {
 }
 
 Game::Game() : chapter1::Game(chapterTwo()) {}
+
+void Game::ResetLevelInfo() {
+    chapter1::Game::ResetLevelInfo();
+    Player::buzzTimes = 0;
+}
 
 } // namespace chapter2

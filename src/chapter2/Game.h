@@ -15,6 +15,7 @@ public:
     static const std::array<std::string, ACHIEVEMENTS> achievementTitles;
 
     Game();
+    void ResetLevelInfo() override;
 
 protected:
     static Chapter chapterTwo();

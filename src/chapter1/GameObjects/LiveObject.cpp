@@ -34,6 +34,12 @@ bool LiveObject::CountsContact(const px::Contact& c) const {
 
 void LiveObject::AddCrushImpulse(const px::Contact& c, double& sum) const {
     if (!IsCreatureBody(c.other)) sum += std::abs(c.normalImpulses[0]);
+    else if (levelIn && levelIn->CreatureTouchResetsCrush()) sum = Level::CREATURE_TOUCH_CRUSH_SUM;
+}
+
+bool LiveObject::CountsAsLanding(bool wasInAir) const {
+    if (levelIn && levelIn->LandingAwaitsJumpDelay()) return wasInAir && prevJump <= 0;
+    return wasInAir;
 }
 
 void LiveObject::Update() {
@@ -144,8 +150,12 @@ void LiveObject::Jump() {
         k = 1.0 - 0.5 * (vy - FULL_FOOTHOLD_VEL) / (HALF_FOOTHOLD_VEL - FULL_FOOTHOLD_VEL);
         if (k < 0.5) k = 0.5;
     }
-    ApplyImpulse({0.0, -JUMP_VEL * k});
-    prevJump = 0.1;
+    // Both wake the body.
+    if (levelIn && levelIn->JumpModeOf(*this) == Level::VELOCITY_JUMP)
+        body()->setLinearVelocity({body()->linearVelocity().x, -JUMP_VEL * k});
+    else
+        ApplyImpulse({0.0, -JUMP_VEL * k});
+    prevJump = JUMP_DELAY;
 }
 
 void LiveObject::ApplyImpulse(px::Vec2 v) {
@@ -191,7 +201,7 @@ void LiveObject::Drawn() {
 }
 
 void LiveObject::AddBubbles(const px::MovieClipPtr& b) {
-    if (levelIn && levelIn->clip) levelIn->clip->addChild(b);
+    if (levelIn && levelIn->clip) levelIn->PlaceBubbles(b);
 }
 
 void LiveObject::Fall() { Die(); }

@@ -32,6 +32,8 @@ public:
     double RESTITUTION = 0.0;
     double FULL_FOOTHOLD_VEL = -2.0;
     double HALF_FOOTHOLD_VEL = -5.0;
+    // Seconds from one jump to the next.
+    double JUMP_DELAY = 0.1;
 
     // Tuning values: accelerations, velocity changes and torques per unit of
     // mass, set by every subclass constructor.
@@ -102,7 +104,7 @@ protected:
     // Adds a counted contact's share to the crush sum.
     virtual void AddCrushImpulse(const px::Contact& c, double& sum) const;
     // Whether a change from AIR to LAND counts as a landing.
-    virtual bool CountsAsLanding(bool wasInAir) const { return wasInAir; }
+    virtual bool CountsAsLanding(bool wasInAir) const;
     // Puts a drowned creature's bubbles into the level's art.
     virtual void AddBubbles(const px::MovieClipPtr& b);
     // Whether the other body of a contact is a creature.

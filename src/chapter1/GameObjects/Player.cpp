@@ -70,6 +70,10 @@ bool Player::Chance(double p) { return std::uniform_real_distribution<double>(0.
 void Player::PlayIdleAnimations() {
     if (!sprite) return;
     if (sprite->currentLabel() == "base" && Chance(IDLE_CHANCE)) sprite->gotoAndPlay("blink");
+    LookAround();
+}
+
+void Player::LookAround() {
     const bool idle = !Left && !Right && !Up && body()->linearVelocity().length() < kIdleSpeed;
     if (idle && sprite->currentLabel() == "base" && Chance(IDLE_CHANCE)) sprite->gotoAndPlay("look_around");
 }
@@ -175,9 +179,13 @@ void Player::Fall() {
         sounds().PlaySound("PlayerFall");
         if (sprite) sprite->gotoAndPlay("screw");
         LoseLevel(0.9);
-        if (++fallTimes == kAchievementDeaths && levelIn && levelIn->gameIn) levelIn->gameIn->GetAchievement(kHoldOn);
+        CountFall();
     }
     LiveObject::Fall();
+}
+
+void Player::CountFall() {
+    if (++fallTimes == kAchievementDeaths && levelIn && levelIn->gameIn) levelIn->gameIn->GetAchievement(kHoldOn);
 }
 
 } // namespace chapter1

@@ -42,6 +42,11 @@ protected:
     virtual double SideHitLine() const { return DIAMETER / 2; }
     // A side hit of this enemy has just killed the player.
     virtual void KilledBy(const LiveObject& enemy);
+    // Standing idle, the ball now and then looks around.
+    virtual void LookAround();
+    // A fall of the level run, for the achievement of five.
+    virtual void CountFall();
+    bool Chance(double p);
 
 private:
     void PlayIdleAnimations();
@@ -52,7 +57,6 @@ private:
     void WedgeJump();
     void ResolveEnemyContacts();
     void ResolveTouch(LiveObject& enemy);
-    bool Chance(double p);
     void LoseLevel(double delay);
 
     std::minstd_rand random_{std::random_device{}()};

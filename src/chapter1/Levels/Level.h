@@ -178,6 +178,20 @@ public:
     // The attempt can no longer be won once the art lies inside the region.
     void NoWayWhenIn(const px::DisplayObject& art, const Region& region);
 
+    // --- The rules its creatures follow where chapters differ ---
+    enum JumpMode { IMPULSE_JUMP, VELOCITY_JUMP };
+    // What a counted contact with another creature makes of a crush sum
+    // where it is reset.
+    static constexpr double CREATURE_TOUCH_CRUSH_SUM = -100.0;
+    // Impulse: an upward impulse adds to the speed; velocity: the upward speed is set.
+    virtual JumpMode JumpModeOf(const LiveObject&) const { return IMPULSE_JUMP; }
+    // Whether touching another creature resets the crush sum.
+    virtual bool CreatureTouchResetsCrush() const { return false; }
+    // Whether a landing within the jump delay after a jump counts.
+    virtual bool LandingAwaitsJumpDelay() const { return false; }
+    // Where a drowned creature's bubbles go in the art: on top of it all.
+    virtual void PlaceBubbles(const px::MovieClipPtr& bubbles) { clip->addChild(bubbles); }
+
     // --- The run ---
     // One frame of play; a level class's override runs this first.
     virtual void Update();

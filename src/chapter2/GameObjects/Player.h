@@ -3,11 +3,25 @@
 
 namespace chapter2 {
 
-// Chapter 2's ball: chapter 1's with this chapter's differences, which
-// join as the chapter's creatures are built.
+// Chapter 2's ball: chapter 1's, except that it sees neither enemies in its
+// contact scan (it never stands on one, nor is wedged or crushed through
+// one), stomps from a lower line (a third of its diameter), only blinks when
+// idle, counts no falls, and dies to saws through Buzz, which counts them.
 class Player : public chapter1::Player {
 public:
+    // Saw deaths of the level run; cleared when the run ends.
+    static int buzzTimes;
+
     using chapter1::Player::Player;
+
+    // A saw touches the ball.
+    void Buzz();
+
+protected:
+    bool CountsContact(const px::Contact& c) const override;
+    double SideHitLine() const override { return DIAMETER / 3; }
+    void LookAround() override {}
+    void CountFall() override {}
 };
 
 } // namespace chapter2

@@ -17,6 +17,14 @@ namespace {
 // The ball's clip shows its sad face from this frame on (it has no label there).
 constexpr int kNoWayFrame = 118;
 constexpr double kLimitRise = 5.0, kLimitHalf = 20.0;  // px
+
+// Where the player jumps by setting its speed: the level and the sprite's x
+// strictly between two bounds.
+struct VelocityJumpZone {
+    int level;
+    double from, to;
+};
+constexpr VelocityJumpZone kVelocityJumpZones[] = {{4, -1050, -550}, {9, 400, 900}, {13, -600, -200}};
 } // namespace
 
 Level::Level(int id) : chapter1::Level(id) {}
@@ -28,6 +36,19 @@ chapter1::Player* Level::CreatePlayer(const px::MovieClipPtr& s) { return Adopt(
 void Level::WatchContacts() {
     contacts_ = std::make_unique<ContactListener>(id);
     world->setPreSolveHook([listener = contacts_.get()](px::PreSolveContact& c) { listener->PreSolve(c); });
+}
+
+Level::JumpMode Level::JumpModeOf(const chapter1::LiveObject& creature) const {
+    if (&creature != player) return VELOCITY_JUMP;
+    const double x = creature.sprite ? creature.sprite->x() : 0.0;
+    for (const VelocityJumpZone& z : kVelocityJumpZones)
+        if (z.level == id && x > z.from && x < z.to) return VELOCITY_JUMP;
+    return IMPULSE_JUMP;
+}
+
+void Level::PlaceBubbles(const px::MovieClipPtr& bubbles) {
+    const int ball = player && player->sprite ? clip->getChildIndex(player->sprite) : -1;
+    clip->addChildAt(bubbles, ball >= 0 ? ball + 1 : clip->numChildren());
 }
 
 px::Body* Level::CreateWoodBody(const px::MovieClipPtr& s, const chapter1::GeomInfo& geomInfo) {

@@ -41,6 +41,14 @@ public:
     px::Body* CreateLimitBody(px::Point position);
     // A box that stands and only looks around; culled like the rolling boxes.
     chapter1::RollBox* CreateStaticBox(const px::MovieClipPtr& s);
+    // The player jumps by setting its upward speed only in a few stretches
+    // of a few levels; every other creature always does.
+    JumpMode JumpModeOf(const chapter1::LiveObject& creature) const override;
+    bool CreatureTouchResetsCrush() const override { return true; }
+    bool LandingAwaitsJumpDelay() const override { return true; }
+    // Right above the ball's sprite.
+    void PlaceBubbles(const px::MovieClipPtr& bubbles) override;
+
     // A one-way ledge from the first of two points (relative to the art
     // child) to the second's x at the first's height; the art is not moved.
     OneSide* CreateOneSide(const px::MovieClipPtr& s, const chapter1::GeomInfo& geomInfo);
