@@ -4,6 +4,7 @@
 #include "Share/Rocker.h"
 #include "app/ChapterSave.h"
 #include "engine/art/ArtLibrary.h"
+#include "engine/art/TiledPicture.h"
 #include "engine/core/Host.h"
 #include "engine/core/Log.h"
 #include "engine/display/Snapshot.h"
@@ -157,7 +158,10 @@ void Program::Rasterize(px::Container& sprite) {
     px::Renderer* r = renderer();
     const px::Rect bounds = sprite.localBounds();
     if (!r || bounds.empty()) return;
-    auto picture = px::bitmapOf(sprite, *r, bounds);
+    // Tiles rasterised as they come into view at the window's own scale;
+    // content only the renderer can draw takes a snapshot of view pixels.
+    px::DisplayObjectPtr picture = px::TiledPicture::of(sprite);
+    if (!picture) picture = px::bitmapOf(sprite, *r, bounds);
     sprite.removeChildren();
     sprite.addChild(picture);
 }

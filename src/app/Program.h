@@ -78,8 +78,9 @@ public:
     // The current screen, none before the first showScreen.
     static std::shared_ptr<px::DisplayObject> currentScreen();
 
-    // Replaces every child of the sprite by one bitmap of its bounds, drawn
-    // where the art was. An empty sprite, or no renderer, leaves it as it is.
+    // Replaces every child of the sprite by one still picture of its bounds,
+    // drawn where the art was and sharp at any window size. An empty sprite,
+    // or no renderer, leaves it as it is.
     static void Rasterize(px::Container& sprite);
 
     // The save store's data object; its users read and change keys in

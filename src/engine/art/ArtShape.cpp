@@ -17,6 +17,42 @@ double ArtShape::resolutionFor(double scale) {
 
 void ArtShape::drawContent(RenderContext& ctx, const Matrix& m, double alpha) const {
     if (!shape_) return;
+    if (tiles_) {
+        tiles_->draw(ctx, m, alpha);
+        return;
+    }
+    if (!drawShown(ctx, m, alpha)) drawResampled(ctx, m, alpha);
+}
+
+bool ArtShape::drawShown(RenderContext& ctx, const Matrix& m, double alpha) const {
+    Renderer& renderer = ctx.renderer;
+    const Matrix out = renderer.toOutput(m);
+    // Far off any output (or broken): nothing to show.
+    if (!(std::abs(out.tx) < 1e9) || !(std::abs(out.ty) < 1e9)) return true;
+    const Matrix linear{out.a, out.b, out.c, out.d, 0, 0};
+    const bool steady = !lastLinear_ || sameLinear(*lastLinear_, linear);
+    lastLinear_ = linear;
+    if (shown_.texture && (shown_.texture->rendererSerial() != renderer.serial() || !shown_.texture->raw()))
+        shown_ = {};
+    const bool fits = shown_.texture && sameLinear(shown_.linear, linear);
+    if (!fits) {
+        if (!steady) return false;
+        const art::PixelBox box = shape_->pixelBox(linear);
+        if (box.width > kMaxShownSide || box.height > kMaxShownSide) {
+            tiles_ = std::make_unique<ShownTiles>(FlatPicture::ofShape(shape_));
+            tiles_->draw(ctx, m, alpha);
+            return true;
+        }
+        shown_ = shape_->shownTexture(renderer, linear);
+        if (!shown_.texture) return false;
+    }
+    renderer.copyTexture(*shown_.texture, {0, 0, shown_.texture->width(), shown_.texture->height()},
+                         int(std::lround(out.tx)) + shown_.originX, int(std::lround(out.ty)) + shown_.originY,
+                         alpha);
+    return true;
+}
+
+void ArtShape::drawResampled(RenderContext& ctx, const Matrix& m, double alpha) const {
     const double wanted = resolutionFor(ctx.pixelScale * std::sqrt(std::abs(m.determinant())));
     if (!raster_.texture || raster_.texture->rendererSerial() != ctx.renderer.serial() || !raster_.texture->raw() ||
         rasterAsked_ != wanted) {

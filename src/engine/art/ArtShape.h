@@ -1,15 +1,20 @@
 #pragma once
 #include <memory>
+#include <optional>
 
+#include "engine/art/ShownTiles.h"
 #include "engine/art/VectorShape.h"
 #include "engine/display/DisplayObject.h"
 
 namespace px {
 
 // A still vector picture of the art, drawn as a texture that cairo makes
-// once per resolution (shared with every other instance of the same
-// picture). Like any plain content it passes the pointer to its parent; hits
-// follow the painted outline, not the box.
+// at the scale it is shown (shared with every other instance shown alike)
+// and copied 1:1 to whole pixels. While its scale changes from draw to draw
+// (a tween, a turning body) it is drawn resampled from a texture of a fixed
+// resolution instead, so nothing is rasterised per frame; a picture too
+// large for one texture is drawn in tiles. Like any plain content it passes
+// the pointer to its parent; hits follow the painted outline, not the box.
 class ArtShape : public DisplayObject {
 public:
     ArtShape() = default;
@@ -26,8 +31,17 @@ public:
     static double resolutionFor(double scale);
 
 private:
+    // A picture shown larger than this on a side is drawn in tiles.
+    static constexpr int kMaxShownSide = 2048;
+
+    bool drawShown(RenderContext& ctx, const Matrix& m, double alpha) const;
+    void drawResampled(RenderContext& ctx, const Matrix& m, double alpha) const;
+
     art::VectorShapePtr shape_;
-    // Holding the texture keeps it for the other instances too.
+    // Holding a texture keeps it for the other instances too.
+    mutable art::VectorShape::ShownRaster shown_;
+    mutable std::optional<Matrix> lastLinear_;
+    mutable std::unique_ptr<ShownTiles> tiles_;
     mutable art::VectorShape::Raster raster_;
     mutable double rasterAsked_ = 0;
 };

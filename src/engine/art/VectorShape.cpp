@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/render/ArgbPixels.h"
 #include "engine/render/Renderer.h"
 
 namespace px::art {
@@ -118,6 +119,16 @@ Image VectorShape::rasterize(double scale, Point& origin) const {
     cairo_t* cr = cairo_create(surface);
     cairo_scale(cr, scale, scale);
     cairo_translate(cr, -origin.x, -origin.y);
+    paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    Image img = Image::fromPremultipliedArgb(cairo_image_surface_get_data(surface), w, h,
+                                             cairo_image_surface_get_stride(surface));
+    cairo_surface_destroy(surface);
+    return img;
+}
+
+void VectorShape::paint(cairo_t* cr) const {
     for (const auto& p : paths) {
         if (p.steps.empty()) continue;
         addPath(cr, p);
@@ -131,12 +142,49 @@ Image VectorShape::rasterize(double scale, Point& origin) const {
             cairo_stroke_preserve(cr);
         }
     }
+    cairo_new_path(cr);
+}
+
+PixelBox VectorShape::pixelBox(const Matrix& linear) const {
+    if (bounds_.empty()) return {};
+    const Rect shown = Matrix{linear.a, linear.b, linear.c, linear.d, 0, 0}.applyToRect(bounds_);
+    const int x0 = int(std::floor(shown.left())) - 1, y0 = int(std::floor(shown.top())) - 1;
+    const int x1 = int(std::ceil(shown.right())) + 1, y1 = int(std::ceil(shown.bottom())) + 1;
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+VectorShape::ShownRaster VectorShape::shownTexture(Renderer& renderer, const Matrix& linear) const {
+    const PixelBox box = pixelBox(linear);
+    if (box.width <= 0 || box.height <= 0 || box.width > kMaxTextureSide || box.height > kMaxTextureSide) return {};
+    const auto step = [](double v) { return std::llround(v * 4096.0); };
+    const ShownKey key{renderer.serial(), step(linear.a), step(linear.b), step(linear.c), step(linear.d)};
+    if (auto it = shown_.find(key); it != shown_.end())
+        if (TexturePtr t = it->second.texture.lock(); t && t->raw())
+            return {t, it->second.originX, it->second.originY, linear};
+    std::erase_if(shown_, [](const auto& e) { return e.second.texture.expired(); });
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.width, box.height);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        logError("art: cannot make a picture of " + std::to_string(box.width) + "x" + std::to_string(box.height) +
+                 " pixels");
+        cairo_surface_destroy(surface);
+        return {};
+    }
+    cairo_t* cr = cairo_create(surface);
+    cairo_translate(cr, -box.x, -box.y);
+    const cairo_matrix_t m{linear.a, linear.b, linear.c, linear.d, 0, 0};
+    cairo_transform(cr, &m);
+    paint(cr);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
-    Image img = Image::fromPremultipliedArgb(cairo_image_surface_get_data(surface), w, h,
-                                             cairo_image_surface_get_stride(surface));
+    auto* pixels = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface));
+    const int stride = cairo_image_surface_get_stride(surface);
+    const Coverage coverage = straightenArgb(pixels, box.width, box.height, stride / 4);
+    TexturePtr t = renderer.createTile(box.width, box.height, coverage == Coverage::Opaque);
+    if (t && !renderer.updateTile(*t, pixels, stride)) t.reset();
     cairo_surface_destroy(surface);
-    return img;
+    if (!t) return {};
+    shown_[key] = {t, box.x, box.y};
+    return {t, box.x, box.y, linear};
 }
 
 VectorShape::Raster VectorShape::texture(Renderer& renderer, double scale) const {

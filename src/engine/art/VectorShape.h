@@ -10,11 +10,18 @@
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 
+typedef struct _cairo cairo_t;
+
 namespace px {
 class Renderer;
 }
 
 namespace px::art {
+
+// A box of whole pixels: x, y its top-left corner.
+struct PixelBox {
+    int x = 0, y = 0, width = 0, height = 0;
+};
 
 struct GradientStop {
     double offset = 0;  // 0..1 along the gradient
@@ -58,6 +65,9 @@ public:
     // The picture at `scale` pixels per unit; `origin` receives where its
     // top-left pixel lies in own coordinates.
     Image rasterize(double scale, Point& origin) const;
+    // Paints every path with cairo, in the context's current transform as
+    // the shape's own coordinates.
+    void paint(cairo_t* cr) const;
 
     struct Raster {
         TexturePtr texture;
@@ -67,6 +77,20 @@ public:
     // The texture for the renderer at the resolution, made when missing.
     Raster texture(Renderer& renderer, double scale) const;
 
+    // The picture as `linear` (a transform without translation, own units
+    // to output pixels) shows it, to be copied unscaled: its top-left pixel
+    // lies at `origin` pixels from where the shape's own origin is shown.
+    struct ShownRaster {
+        TexturePtr texture;
+        int originX = 0, originY = 0;
+        Matrix linear;
+    };
+    // The whole pixel box of the picture under `linear`, a pixel of margin
+    // included for the antialiased edges.
+    PixelBox pixelBox(const Matrix& linear) const;
+    // Made when missing; shared by every instance shown alike.
+    ShownRaster shownTexture(Renderer& renderer, const Matrix& linear) const;
+
 private:
     Rect bounds_;
     struct Cached {
@@ -74,6 +98,16 @@ private:
         Point origin;
     };
     mutable std::map<std::pair<std::uint64_t, double>, Cached> cache_;
+    struct ShownKey {
+        std::uint64_t renderer;
+        long long a, b, c, d;  // the linear transform in steps of 1/4096
+        auto operator<=>(const ShownKey&) const = default;
+    };
+    struct ShownCached {
+        std::weak_ptr<Texture> texture;
+        int originX, originY;
+    };
+    mutable std::map<ShownKey, ShownCached> shown_;
 };
 
 using VectorShapePtr = std::shared_ptr<const VectorShape>;

@@ -38,7 +38,7 @@ public:
     bool hit(Point p) const;
     void draw(RenderContext& ctx, const Matrix& m, double alpha) const;
 
-private:
+    // What has been drawn, for painting it elsewhere (rasterising).
     struct Fill {
         Color color;
         std::vector<std::vector<Point>> paths;
@@ -48,6 +48,10 @@ private:
         double width;
         Color color;
     };
+    const std::vector<Fill>& fills() const { return fills_; }
+    const std::vector<Line>& lines() const { return lines_; }
+
+private:
     void closedShape(const std::vector<Point>& points);
 
     std::vector<Fill> fills_;

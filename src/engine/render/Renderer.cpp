@@ -16,29 +16,64 @@ Texture::~Texture() {
 
 namespace {
 std::atomic<std::uint64_t> nextRendererSerial{1};
+
+// What the spare tiles of a renderer may hold: about a screen of each of a
+// level's three large layers at 1920x1080, which the next level reuses.
+constexpr std::size_t kTilePoolBytes = std::size_t(24) << 20;
+
+// Cairo's words are 0xAARRGGBB; an output of that layout (alpha ignored)
+// takes opaque tiles in its own format, so copying them converts nothing.
+std::uint32_t opaqueTileFormatFor(SDL_Renderer* renderer, std::uint32_t outputFormat) {
+    if (outputFormat != SDL_PIXELFORMAT_RGB888 && outputFormat != SDL_PIXELFORMAT_ARGB8888)
+        return SDL_PIXELFORMAT_ARGB8888;
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return SDL_PIXELFORMAT_ARGB8888;
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+        if (info.texture_formats[i] == outputFormat) return outputFormat;
+    return SDL_PIXELFORMAT_ARGB8888;
+}
+
+bool namesSoftware(const char* driver) { return driver && SDL_strcasecmp(driver, "software") == 0; }
+
+// SDL's software renderer on a window of X11 (and others) presents through
+// an OpenGL texture unless told not to, which loads the GL driver (about
+// 100 MiB with Mesa's llvmpipe). It reads the hint when the window's
+// framebuffer is first made, that is when the software renderer is; a
+// setting of the user's (the environment) still wins.
+void presentSoftwareWithoutGl() {
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+}
 } // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer, void* ownedSurface)
+Renderer::Renderer(SDL_Renderer* renderer, void* ownedSurface, std::uint32_t outputFormat)
     : renderer_(renderer), ownedSurface_(ownedSurface), alive_(std::make_shared<char>(0)),
-      serial_(nextRendererSerial++) {
+      serial_(nextRendererSerial++), opaqueTileFormat_(opaqueTileFormatFor(renderer, outputFormat)),
+      tilePool_(std::make_shared<TexturePool>(kTilePoolBytes)) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 Renderer::~Renderer() {
     target_.reset();
+    tilePool_.reset();
     alive_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (ownedSurface_) SDL_FreeSurface(static_cast<SDL_Surface*>(ownedSurface_));
 }
 
 std::unique_ptr<Renderer> Renderer::forWindow(SDL_Window* window) {
+    // SDL_RENDER_DRIVER=software makes even the accelerated request a
+    // software renderer.
+    if (namesSoftware(SDL_GetHint(SDL_HINT_RENDER_DRIVER))) presentSoftwareWithoutGl();
     SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!r) {
+        presentSoftwareWithoutGl();
+        r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
     if (!r) {
         logError(std::string("cannot create a renderer: ") + SDL_GetError());
         return nullptr;
     }
-    return std::unique_ptr<Renderer>(new Renderer(r, nullptr));
+    return std::unique_ptr<Renderer>(new Renderer(r, nullptr, SDL_GetWindowPixelFormat(window)));
 }
 
 std::unique_ptr<Renderer> Renderer::offscreen(int width, int height) {
@@ -53,7 +88,7 @@ std::unique_ptr<Renderer> Renderer::offscreen(int width, int height) {
         SDL_FreeSurface(s);
         return nullptr;
     }
-    return std::unique_ptr<Renderer>(new Renderer(r, s));
+    return std::unique_ptr<Renderer>(new Renderer(r, s, SDL_PIXELFORMAT_RGBA32));
 }
 
 int Renderer::outputWidth() const {
@@ -95,6 +130,39 @@ TexturePtr Renderer::createTarget(int width, int height) {
     return std::make_shared<Texture>(t, width, height, alive_, serial_);
 }
 
+TexturePtr Renderer::createTile(int width, int height, bool opaque) {
+    if (width <= 0 || height <= 0) return nullptr;
+    if (TexturePtr spare = tilePool_->take(width, height, opaque)) return spare;
+    const std::uint32_t format = opaque ? opaqueTileFormat_ : std::uint32_t(SDL_PIXELFORMAT_ARGB8888);
+    SDL_Texture* t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!t) {
+        logError("cannot create a tile of " + std::to_string(width) + "x" + std::to_string(height) + ": " +
+                 SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    auto tile = std::make_shared<Texture>(t, width, height, alive_, serial_);
+    tile->setOpaque(opaque);
+    return tile;
+}
+
+bool Renderer::updateTile(Texture& tile, const std::uint32_t* pixels, int pitch) {
+    if (!tile.raw() || tile.rendererSerial() != serial_) return false;
+    if (SDL_UpdateTexture(tile.raw(), nullptr, pixels, pitch) != 0) {
+        logError(std::string("cannot fill a tile: ") + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+PixelRect Renderer::drawArea() const {
+    if (target_) return {0, 0, target_->width(), target_->height()};
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return {0, 0, w, h};
+}
+
 void Renderer::setTarget(const TexturePtr& target) {
     target_ = target;
     SDL_SetRenderTarget(renderer_, target ? target->raw() : nullptr);
@@ -109,6 +177,24 @@ void Renderer::clear(Color c) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
+void Renderer::useBlending(const Texture& tex, std::uint8_t alphaMod, std::uint8_t shownAlpha) const {
+    SDL_SetTextureAlphaMod(tex.raw(), alphaMod);
+    // Blending costs more than the copy itself: an opaque picture shown
+    // whole needs none.
+    if (tex.opaque())
+        SDL_SetTextureBlendMode(tex.raw(), shownAlpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+void Renderer::copyTexture(const Texture& tex, const PixelRect& src, int x, int y, double alpha) {
+    if (alpha <= 0.0 || src.w <= 0 || src.h <= 0) return;
+    if (!tex.raw() || tex.rendererSerial() != serial_) return;
+    const std::uint8_t a = std::uint8_t(std::lround(std::min(1.0, alpha) * 255.0));
+    useBlending(tex, a, a);
+    const SDL_Rect from{src.x, src.y, src.w, src.h};
+    const SDL_Rect to{x, y, src.w, src.h};
+    SDL_RenderCopy(renderer_, tex.raw(), &from, &to);
+}
+
 void Renderer::drawTexture(const Texture& tex, const Matrix& m, double alpha) {
     drawTextureRegion(tex, {0, 0, double(tex.width()), double(tex.height())}, m, alpha);
 }
@@ -119,6 +205,8 @@ void Renderer::drawTextureRegion(const Texture& tex, const Rect& src, const Matr
     if (!tex.raw() || tex.rendererSerial() != serial_) return;
     const Matrix full = current() * m;
     const std::uint8_t a = std::uint8_t(std::lround(std::min(1.0, alpha) * 255.0));
+    // The fade is the vertices' alpha here.
+    useBlending(tex, 255, a);
     const double u0 = src.left() / tex.width(), u1 = src.right() / tex.width();
     const double v0 = src.top() / tex.height(), v1 = src.bottom() / tex.height();
     const Point corners[4] = {full.apply({0, 0}), full.apply({src.width, 0}), full.apply({src.width, src.height}),

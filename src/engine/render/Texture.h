@@ -26,6 +26,9 @@ public:
     SDL_Texture* raw() const { return rendererAlive_.expired() ? nullptr : raw_; }
     // The serial of the renderer that made it (Renderer::serial()).
     std::uint64_t rendererSerial() const { return rendererSerial_; }
+    // Every pixel fully covered: drawn without blending at full alpha.
+    bool opaque() const { return opaque_; }
+    void setOpaque(bool v) { opaque_ = v; }
 
 private:
     SDL_Texture* raw_;
@@ -33,6 +36,7 @@ private:
     int height_;
     std::weak_ptr<void> rendererAlive_;
     std::uint64_t rendererSerial_;
+    bool opaque_ = false;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
