@@ -7,10 +7,12 @@
 #include "app/ChapterLinks.h"
 #include "app/ChapterSave.h"
 #include "chapter1/Game.h"
+#include "engine/art/TiledPicture.h"
 #include "engine/core/Log.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/Snapshot.h"
+#include "engine/display/TextField.h"
 
 using app::ChapterSave;
 using app::Program;
@@ -328,10 +330,9 @@ TEST_F(Rasterize, ASpriteWithNegativeBoundsKeepsItsArtInPlace) {
     const px::Rect before = sprite->getBounds(stage.get());
     Program::Rasterize(*sprite);
     ASSERT_EQ(sprite->numChildren(), 1);
-    const auto bitmap = std::dynamic_pointer_cast<px::Bitmap>(sprite->getChildAt(0));
-    ASSERT_TRUE(bitmap);
-    EXPECT_EQ(bitmap->x(), -40);
-    EXPECT_EQ(bitmap->y(), -30);
+    const auto picture = std::dynamic_pointer_cast<px::TiledPicture>(sprite->getChildAt(0));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->contentBounds(), (px::Rect{-40, -30, 70, 55}));
     const px::Rect after = sprite->getBounds(stage.get());
     EXPECT_NEAR(after.x, before.x, 1e-9);
     EXPECT_NEAR(after.y, before.y, 1e-9);
@@ -352,7 +353,17 @@ TEST_F(Rasterize, AnEmptySpriteIsLeftAlone) {
     sprite->addChild(std::make_shared<px::Sprite>());
     Program::Rasterize(*sprite);
     EXPECT_EQ(sprite->numChildren(), 1);
-    EXPECT_FALSE(std::dynamic_pointer_cast<px::Bitmap>(sprite->getChildAt(0)));
+    EXPECT_FALSE(std::dynamic_pointer_cast<px::TiledPicture>(sprite->getChildAt(0)));
+}
+
+TEST_F(Rasterize, TextTakesASnapshotOfItsBounds) {
+    auto sprite = std::make_shared<px::Sprite>();
+    auto text = std::make_shared<px::TextField>();
+    text->setText("sign");
+    sprite->addChild(text);
+    Program::Rasterize(*sprite);
+    ASSERT_EQ(sprite->numChildren(), 1);
+    EXPECT_TRUE(std::dynamic_pointer_cast<px::Bitmap>(sprite->getChildAt(0)));
 }
 
 using Deactivation = shelltest::ShellFixture;

@@ -10,8 +10,8 @@ namespace px {
 double ArtShape::resolutionFor(double scale) {
     if (!std::isfinite(scale) || scale <= 0) return 1.0;
     if (scale < 0.5) return 0.5;
-    if (scale <= 1.5) return 1.0;
-    if (scale <= 3.0) return 2.0;
+    if (scale <= 1.0) return 1.0;
+    if (scale <= 2.0) return 2.0;
     return 4.0;
 }
 
@@ -30,8 +30,10 @@ bool ArtShape::drawShown(RenderContext& ctx, const Matrix& m, double alpha) cons
     // Far off any output (or broken): nothing to show.
     if (!(std::abs(out.tx) < 1e9) || !(std::abs(out.ty) < 1e9)) return true;
     const Matrix linear{out.a, out.b, out.c, out.d, 0, 0};
-    const bool steady = !lastLinear_ || sameLinear(*lastLinear_, linear);
+    // First seen by this renderer, or shown as on the last draw.
+    const bool steady = lastRenderer_ != renderer.serial() || !lastLinear_ || sameLinear(*lastLinear_, linear);
     lastLinear_ = linear;
+    lastRenderer_ = renderer.serial();
     if (shown_.texture && (shown_.texture->rendererSerial() != renderer.serial() || !shown_.texture->raw()))
         shown_ = {};
     const bool fits = shown_.texture && sameLinear(shown_.linear, linear);
@@ -53,7 +55,10 @@ bool ArtShape::drawShown(RenderContext& ctx, const Matrix& m, double alpha) cons
 }
 
 void ArtShape::drawResampled(RenderContext& ctx, const Matrix& m, double alpha) const {
-    const double wanted = resolutionFor(ctx.pixelScale * std::sqrt(std::abs(m.determinant())));
+    // The larger of the two axes' scales, so the picture is never enlarged
+    // beyond its resolution in either (a turned ball in a wide window).
+    const Matrix out = ctx.renderer.toOutput(m);
+    const double wanted = resolutionFor(std::max(std::hypot(out.a, out.b), std::hypot(out.c, out.d)));
     if (!raster_.texture || raster_.texture->rendererSerial() != ctx.renderer.serial() || !raster_.texture->raw() ||
         rasterAsked_ != wanted) {
         raster_ = shape_->texture(ctx.renderer, wanted);

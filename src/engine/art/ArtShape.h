@@ -26,8 +26,9 @@ public:
     bool contentHit(Point local) const override { return shape_ && shape_->hit(local); }
     void drawContent(RenderContext& ctx, const Matrix& m, double alpha) const override;
 
-    // The pixels per unit a draw at `scale` (screen pixels per own unit)
-    // rasterises at: 1 up to 1.5, then 2 up to 3, then 4; 0.5 below 0.5.
+    // The pixels per unit a resampled draw at `scale` (output pixels per own
+    // unit, along the larger axis) rasterises at: 1 up to 1, then 2 up to 2,
+    // then 4; 0.5 below 0.5.
     static double resolutionFor(double scale);
 
 private:
@@ -41,6 +42,7 @@ private:
     // Holding a texture keeps it for the other instances too.
     mutable art::VectorShape::ShownRaster shown_;
     mutable std::optional<Matrix> lastLinear_;
+    mutable std::uint64_t lastRenderer_ = 0;
     mutable std::unique_ptr<ShownTiles> tiles_;
     mutable art::VectorShape::Raster raster_;
     mutable double rasterAsked_ = 0;
