@@ -12,6 +12,7 @@ packages=(
   libcairo2-dev fonts-dejavu-core
   nlohmann-json3-dev
   libcurl4-openssl-dev libcpp-httplib-dev libssl-dev
+  xvfb libgl1-mesa-dri
 )
 
 missing=()

@@ -25,9 +25,19 @@ namespace {
 using nlohmann::json;
 
 // Goals: a frame of play costs at most 1.25 physics steps of the same
-// world, a level builds in under 20 ms, the main menu's first frame comes
-// within 300 ms of the start, and no run goes above 150 MB resident.
+// world and at most 4 ms whatever the world (a quarter of the frame below),
+// the game screen's tick at most 1.5 steps, a level builds in under 20 ms,
+// the main menu's first frame comes within 300 ms of the start, and no run
+// goes above 150 MB resident. In a real window with the software renderer
+// on one core, every frame takes under 16.7 ms at 1920x1080 (half the 33 ms
+// of a frame at 30 a second; 33 ms for the two frames after a build) and
+// under 8 ms at 1280x720.
 constexpr double kMaxUpdatePerStep = 1.25;
+constexpr double kMaxUpdateMs = 4.0;
+constexpr double kMaxTickPerStep = 1.5;
+constexpr double kMaxFrameMs1080 = 16.7;
+constexpr double kMaxFrameMs720 = 8.0;
+constexpr double kMaxFrameAfterBuildMs = 33.0;
 constexpr double kMaxBuildMs = 20.0;
 constexpr double kMaxStartupMs = 300.0;
 constexpr double kMaxPeakMB = 150.0;
@@ -69,9 +79,12 @@ std::string baseName(const std::string& name) {
     return out;
 }
 
-// The level of a benchmark named levelNN/... or memory/levelNN/..., or 0.
+// The level of a benchmark named levelNN/..., memory/levelNN/... or
+// window/levelNN/..., or 0.
 int levelOf(const std::string& name) {
-    const std::string prefix = name.rfind("memory/", 0) == 0 ? name.substr(7) : name;
+    std::string prefix = name;
+    for (const char* group : {"memory/", "window/"})
+        if (prefix.rfind(group, 0) == 0) prefix = prefix.substr(std::string(group).size());
     if (prefix.rfind("level", 0) != 0) return 0;
     std::size_t digits = 5;
     while (digits < prefix.size() && std::isdigit(static_cast<unsigned char>(prefix[digits]))) ++digits;
@@ -189,6 +202,12 @@ public:
             if (name.rfind(prefix, 0) == 0) out.push_back(name);
         return out;
     }
+    // Whether every figure is of the game in a real window.
+    bool onlyWindow() const {
+        return !results_.empty() && std::all_of(results_.begin(), results_.end(), [](const auto& e) {
+            return e.first.rfind("window/", 0) == 0;
+        });
+    }
     std::vector<std::string> errors() const {
         std::vector<std::string> out;
         for (const auto& [name, r] : results_)
@@ -248,9 +267,78 @@ Slowest slowestOf(const Report& report, const std::string& prefix) {
     return out;
 }
 
+// The figures of the game in a real window (bench_process's window/...),
+// printed when there are any, with their goals.
+void printWindow(const Report& report, const std::string& of) {
+    const std::vector<std::string> measured = report.startingWith("window/");
+    if (measured.empty()) return;
+    const char* drivers[] = {"software", "opengl"};
+    const char* sizes[] = {"1280x720", "1920x1080"};
+    const auto ms = [](double v) { return duration(v * 1e3); };
+    const auto fps = [](double v) { return number(v); };
+    std::printf("\n### In a real window (Xvfb; %s; memory: the largest of the runs)\n\n", of.c_str());
+    std::printf("| level | renderer | window | fps held (30) | slowest frame | slowest frame after a build | "
+                "processor per frame | peak memory |\n|---|---|---|---|---|---|---|---|\n");
+    Worst frame1080, frame720, afterBuild, softwarePeak, glPeak, firstFrame;
+    for (int n : report.levels())
+        for (const char* driver : drivers)
+            for (const char* size : sizes) {
+                const std::string name = "window/" + levelName(n) + "/" + driver + "/" + size;
+                if (!report.find(name)) continue;
+                std::printf("| %s | %s | %s | %s | %s | %s | %s | %s |\n", levelName(n).c_str(), driver, size,
+                            report.counter(name, "held_fps", fps).c_str(), report.counter(name, "worst_ms", ms).c_str(),
+                            report.counter(name, "worst_after_build_ms", ms).c_str(),
+                            report.counter(name, "cpu_ms_per_frame", ms).c_str(),
+                            report.counter(name, "peak_rss_MiB", mib).c_str());
+                const Result* r = report.find(name);
+                if (!r->error.empty()) continue;
+                const std::string where = levelName(n) + " at " + size;
+                const bool software = driver == std::string("software"), large = size == std::string("1920x1080");
+                if (const auto v = r->counter("worst_ms"); v && software) (large ? frame1080 : frame720).offer(*v, where);
+                if (const auto v = r->counter("worst_after_build_ms"); v && software && large) afterBuild.offer(*v, where);
+                if (const auto v = r->counter("peak_rss_MiB"); v && large) (software ? softwarePeak : glPeak).offer(*v, where);
+            }
+    std::printf("\n| start to the first frame shown | renderer | window | time | peak memory |\n|---|---|---|---|---|\n");
+    for (const char* driver : drivers)
+        for (const char* size : sizes) {
+            const std::string name = std::string("window/startup/") + driver + "/" + size;
+            if (!report.find(name)) continue;
+            std::printf("| main menu | %s | %s | %s | %s |\n", driver, size, report.time(name).c_str(),
+                        report.counter(name, "peak_rss_MiB", mib).c_str());
+            const Result* r = report.find(name);
+            if (!r->error.empty()) continue;
+            firstFrame.offer(r->microseconds / 1e3, std::string(driver) + " at " + size);
+            if (const auto v = r->counter("peak_rss_MiB"); v && size == std::string("1920x1080"))
+                (driver == std::string("software") ? softwarePeak : glPeak).offer(*v, std::string("main menu at ") + size);
+        }
+    const double maxPeakMiB = kMaxPeakMB * 1e6 / kMiB;
+    std::printf("\n### Goals in a real window\n\n| goal | worst figure | where | |\n|---|---|---|---|\n");
+    const auto line = [](const char* goal, const Worst& w, const std::string& figure, bool met) {
+        if (!w.seen) std::printf("| %s | – | not measured | |\n", goal);
+        else std::printf("| %s | %s | %s | %s |\n", goal, figure.c_str(), w.where.c_str(), verdict(met).c_str());
+    };
+    line("software, one core, 1920x1080: every frame < 16.7 ms", frame1080, duration(frame1080.value * 1e3),
+         frame1080.value < kMaxFrameMs1080);
+    line("the same, the two frames after a build < 33 ms", afterBuild, duration(afterBuild.value * 1e3),
+         afterBuild.value < kMaxFrameAfterBuildMs);
+    line("software, one core, 1280x720: every frame < 8 ms", frame720, duration(frame720.value * 1e3),
+         frame720.value < kMaxFrameMs720);
+    line("peak memory at 1920x1080 < 150 MB (143 MiB), software", softwarePeak,
+         mib(softwarePeak.value) + " (" + number(softwarePeak.value * kMiB / 1e6) + " MB)",
+         softwarePeak.value < maxPeakMiB);
+    line("peak memory at 1920x1080 < 150 MB (143 MiB), OpenGL", glPeak,
+         mib(glPeak.value) + " (" + number(glPeak.value * kMiB / 1e6) + " MB)", glPeak.value < maxPeakMiB);
+    line("start to the first frame shown < 300 ms", firstFrame, duration(firstFrame.value * 1e3),
+         firstFrame.value < kMaxStartupMs);
+}
+
 int print(const Report& report, int runs) {
     const std::string of = runs > 1 ? "median of " + std::to_string(runs) + " runs" : "one run";
-    Worst ratio, build, freshBuild, startup, memory;
+    if (report.onlyWindow()) {
+        printWindow(report, of);
+        return report.errors().empty() ? 0 : 1;
+    }
+    Worst ratio, update, tick, build, freshBuild, startup, memory;
 
     std::printf("### Frames of play (per frame, %s)\n\n", of.c_str());
     std::printf("| level | physics step | level update | update / step (≤ %.2f) | game screen tick | tick / step | "
@@ -259,8 +347,12 @@ int print(const Report& report, int runs) {
     std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
     for (int n : report.levels()) {
         const std::string l = levelName(n);
-        if (const Result* r = report.find(l + "/update"); r && r->error.empty())
+        if (const Result* r = report.find(l + "/update"); r && r->error.empty()) {
             if (const auto v = r->counter("update_per_step")) ratio.offer(*v, l);
+            update.offer(r->microseconds / 1e3, l);
+        }
+        if (const Result* r = report.find(l + "/tick"); r && r->error.empty())
+            if (const auto v = r->counter("tick_per_step")) tick.offer(*v, l);
         std::printf("| %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n", l.c_str(),
                     report.counter(l + "/update", "step_us", [](double v) { return duration(v); }).c_str(),
                     report.time(l + "/update").c_str(), report.counter(l + "/update", "update_per_step").c_str(),
@@ -333,6 +425,10 @@ int print(const Report& report, int runs) {
     };
     line("a frame of play ≤ 1.25 physics steps of its world", ratio, number(ratio.value) + " steps",
          ratio.value <= kMaxUpdatePerStep);
+    line("a frame of play < 4 ms, whatever its world", update, duration(update.value * 1e3),
+         update.value < kMaxUpdateMs);
+    line("the game screen's tick ≤ 1.5 physics steps", tick, number(tick.value) + " steps",
+         tick.value <= kMaxTickPerStep);
     line("a level builds in < 20 ms, as play rebuilds it", build, duration(build.value * 1e3),
          build.value < kMaxBuildMs);
     line("the same, every picture on memory fresh from the system", freshBuild, duration(freshBuild.value * 1e3),
@@ -340,6 +436,8 @@ int print(const Report& report, int runs) {
     line("start to the main menu < 300 ms", startup, duration(startup.value * 1e3), startup.value < kMaxStartupMs);
     line("peak memory < 150 MB (143 MiB)", memory, mib(memory.value) + " (" + number(memory.value * kMiB / 1e6) + " MB)",
          memory.value < maxPeakMiB);
+
+    printWindow(report, of);
 
     const std::vector<std::string> errors = report.errors();
     if (!errors.empty()) {

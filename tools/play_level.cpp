@@ -8,15 +8,18 @@
 //   play_level --level 1 --record /tmp/level01.txt          # a walkthrough draft of your play
 //
 // Options: --level N, --checkpoint N, --walkthrough FILE, --record FILE,
-// --track, --png-every N, --png-dir DIR, and the runtime's own (--headless,
-// --window WxH, --frames N ...). See docs/walkthroughs.md.
+// --track, --png-every N, --png-dir DIR, --frame-report FILE, and the
+// runtime's own (--headless, --window WxH, --frames N ...). See
+// docs/walkthroughs.md.
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -50,6 +53,65 @@ struct ToolOptions {
     bool track = false;
     int pngEvery = 0;
     std::string pngDir = ".";
+    std::string frameReport;
+};
+
+double cpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+}
+
+// What the frames of a run cost, for the window benchmarks: each frame's
+// own time (before the wait for the next), the frames right after a level
+// was built apart, the rate held over every second of play, and the
+// process's processor time (all its threads) per frame.
+class FrameReport {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    // The frame that shows a newly built level, and the one after it, make
+    // the tiles of the whole view.
+    static constexpr int kFramesAfterBuild = 2;
+
+    void begin() {
+        began_ = Clock::now();
+        cpuBegan_ = cpuSeconds();
+    }
+    void frame(double seconds, bool levelBuilt) {
+        if (levelBuilt) afterBuild_ = kFramesAfterBuild;
+        double& worst = afterBuild_ > 0 ? worstAfterBuild_ : worst_;
+        worst = std::max(worst, seconds);
+        if (afterBuild_ > 0) --afterBuild_;
+        ends_.push_back(Clock::now());
+    }
+    bool write(const std::string& path) const {
+        const double cpu = cpuSeconds() - cpuBegan_;
+        const std::size_t frames = ends_.size();
+        const double wall = frames ? std::chrono::duration<double>(ends_.back() - began_).count() : 0.0;
+        // The slowest second of play: the longest span of a second's frames.
+        constexpr std::size_t kSecond = 30;
+        double slowestSecond = 0;
+        for (std::size_t i = 0; i + kSecond < frames; ++i)
+            slowestSecond =
+                std::max(slowestSecond, std::chrono::duration<double>(ends_[i + kSecond] - ends_[i]).count());
+        std::ofstream out(path);
+        out << "{\"frames\": " << frames << ", \"seconds\": " << wall
+            << ", \"fps\": " << (wall > 0 ? double(frames) / wall : 0.0)
+            << ", \"held_fps\": " << (slowestSecond > 0 ? double(kSecond) / slowestSecond : 0.0)
+            << ", \"worst_ms\": " << worst_ * 1e3 << ", \"worst_after_build_ms\": " << worstAfterBuild_ * 1e3
+            << ", \"cpu_ms_per_frame\": " << (frames ? cpu * 1e3 / double(frames) : 0.0) << "}\n";
+        return bool(out);
+    }
+
+private:
+    Clock::time_point began_;
+    double cpuBegan_ = 0;
+    std::vector<Clock::time_point> ends_;
+    double worst_ = 0;
+    double worstAfterBuild_ = 0;
+    int afterBuild_ = 0;
 };
 
 std::string wholeNumber(const std::string& value, int lo, int hi, int& out, const char* option) {
@@ -85,17 +147,24 @@ public:
         : GamePlay(stage, options.level, options.checkPoint), runtime_(runtime), client_(client), options_(options) {}
 
     void frame() override {
-        const long before = runtime_.framesRun();
+        const chapter1::Game* before = game();
+        const void* levelBefore = before ? before->level.get() : nullptr;
+        if (frames_ == 0) frameReport_.begin();
+        const long framesBefore = runtime_.framesRun();
         // The runtime's last step plays its frame and only then answers that
         // the loop has ended.
         ended_ = !runtime_.step(client_);
-        if (runtime_.framesRun() == before) return;
+        if (runtime_.framesRun() == framesBefore) return;
+        const chapter1::Game* after = game();
+        const void* levelNow = after ? after->level.get() : nullptr;
+        frameReport_.frame(runtime_.lastFrameSeconds(), frames_ == 0 || levelNow != levelBefore);
         ++frames_;
         report();
         if (recorder_) recorder_->frame(heldKeys(), devtools::WalkthroughRecorder::Moment::of(*this));
     }
     bool ended() const { return ended_ || runtime_.ended(); }
     void record(devtools::WalkthroughRecorder& recorder) { recorder_ = &recorder; }
+    const FrameReport& frameReport() const { return frameReport_; }
 
 private:
     void report() {
@@ -123,6 +192,7 @@ private:
     devtools::WalkthroughRecorder* recorder_ = nullptr;
     int frames_ = 0;
     bool ended_ = false;
+    FrameReport frameReport_;
 };
 
 // Writes the draft once play has ended; answers the exit code.
@@ -171,6 +241,11 @@ int main(int argc, char** argv) {
         tool.pngDir = v;
         return std::string();
     });
+    commandLine.addOption("--frame-report", "FILE", "write what the frames cost to FILE (JSON)",
+                          [&](const std::string& v) {
+                              tool.frameReport = v;
+                              return v.empty() ? std::string("--frame-report takes a file") : std::string();
+                          });
     px::LaunchOptions launch;
     switch (commandLine.parse(argc, argv, launch)) {
     case px::CommandLine::Outcome::Error: return px::CommandLine::kUsageExitCode;
@@ -220,5 +295,9 @@ int main(int argc, char** argv) {
     }
 
     if (!tool.record.empty()) exitCode = std::max(exitCode, writeDraft(recorder, tool.record));
+    if (!tool.frameReport.empty() && !play.frameReport().write(tool.frameReport)) {
+        std::fprintf(stderr, "play_level: cannot write %s\n", tool.frameReport.c_str());
+        return 1;
+    }
     return exitCode;
 }

@@ -20,146 +20,45 @@
 //                                 largest peak of them.
 // peak_rss_MiB is the process's peak resident set (getrusage's ru_maxrss).
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "ProcessRun.h"
+#include "WindowBench.h"
 #include "chapter1/Game.h"
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
-
-const fs::path& scratch() {
-    static const fs::path dir = fs::temp_directory_path() / ("pellix4-bench-process-" + std::to_string(getpid()));
-    return dir;
-}
-
-struct Outcome {
-    bool started = false;
-    int exitCode = -1;
-    double seconds = 0;   // spawn to exit
-    long peakKiB = 0;     // ru_maxrss
-};
-
-// The environment of this process with the XDG folders moved into the
-// scratch folder.
-std::vector<std::string> childEnvironment() {
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-        const std::string entry = *e;
-        if (entry.rfind("XDG_DATA_HOME=", 0) == 0 || entry.rfind("XDG_CONFIG_HOME=", 0) == 0 ||
-            entry.rfind("XDG_CACHE_HOME=", 0) == 0 || entry.rfind("PELLIX_", 0) == 0)
-            continue;
-        env.push_back(entry);
-    }
-    for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
-        env.push_back(std::string(name) + "=" + (scratch() / name).string());
-    return env;
-}
-
-// Spawns the program and waits for it; `started` is set when the spawn
-// succeeded, before the wait.
-Outcome run(const std::vector<std::string>& args, const std::function<void(Clock::time_point)>& started = {}) {
-    Outcome out;
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    const std::vector<std::string> env = childEnvironment();
-    std::vector<char*> envp;
-    for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
-    envp.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    // What the game says goes nowhere: the report is ours.
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    const auto t0 = Clock::now();
-    pid_t pid = 0;
-    const int err = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (err != 0) return out;
-    out.started = true;
-    if (started) started(t0);
-    int status = 0;
-    rusage usage{};
-    while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
-    }
-    out.seconds = std::chrono::duration<double>(Clock::now() - t0).count();
-    out.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    out.peakKiB = usage.ru_maxrss;
-    return out;
-}
+using namespace bench;
 
 std::string windowSize(int w, int h) { return std::to_string(w) + "x" + std::to_string(h); }
 
 // --- startup ---
 
 void startup(benchmark::State& state, bool firstLaunch) {
-    const fs::path fifo = scratch() / "first-frame.png";
-    std::error_code ec;
-    fs::create_directories(scratch(), ec);
     double toExit = 0;
     long peak = 0;
     for (auto _ : state) {
+        std::error_code ec;
         if (firstLaunch) fs::remove_all(scratch() / "XDG_DATA_HOME", ec);
-        fs::remove(fifo, ec);
-        if (mkfifo(fifo.c_str(), 0600) != 0) {
-            state.SkipWithError(("cannot make " + fifo.string() + ": " + std::strerror(errno)).c_str());
+        std::string error;
+        const FirstFrame first = timeToFirstFrame(PELLIX4_EXE, {"--headless"}, {}, error);
+        if (!error.empty()) {
+            state.SkipWithError(error.c_str());
             return;
         }
-        // The reader waits for the game to open the FIFO: that is the end of
-        // its first frame. It then drains the picture so the game can end.
-        std::atomic<bool> opened{false};
-        Clock::time_point openedAt;
-        std::thread reader([&] {
-            const int fd = open(fifo.c_str(), O_RDONLY);
-            openedAt = Clock::now();
-            if (fd < 0) return;
-            char buffer[65536];
-            ssize_t got = 0, total = 0;
-            while ((got = read(fd, buffer, sizeof buffer)) > 0) total += got;
-            close(fd);
-            opened = total > 0;
-        });
-        Clock::time_point spawnedAt;
-        const Outcome out = run({PELLIX4_EXE, "--headless", "--frames", "1", "--png", fifo.string()},
-                                [&](Clock::time_point t0) { spawnedAt = t0; });
-        // A game that ended without writing leaves the reader waiting: let it go.
-        const int unblock = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
-        if (unblock >= 0) close(unblock);
-        reader.join();
-        if (!out.started || out.exitCode != 0 || !opened) {
-            state.SkipWithError(("pellix4 did not draw its first frame (exit code " + std::to_string(out.exitCode) +
-                                 ")")
-                                    .c_str());
-            return;
-        }
-        state.SetIterationTime(std::chrono::duration<double>(openedAt - spawnedAt).count());
-        toExit += out.seconds;
-        peak = std::max(peak, out.peakKiB);
+        state.SetIterationTime(first.seconds);
+        toExit += first.outcome.seconds;
+        peak = std::max(peak, first.outcome.peakKiB);
     }
     state.counters["to_exit_ms"] = benchmark::Counter(toExit * 1e3 / double(state.iterations()));
     state.counters["peak_rss_MiB"] = benchmark::Counter(double(peak) / 1024.0);
-    fs::remove(fifo, ec);
 }
 
 // --- memory ---
@@ -180,18 +79,10 @@ void menuMemory(benchmark::State& state, int w, int h) {
     }
 }
 
-std::string walkthroughFile(int level, int checkPoint) {
-    char name[64];
-    if (checkPoint == 0) std::snprintf(name, sizeof name, "level%02d.txt", level);
-    else std::snprintf(name, sizeof name, "level%02d-cp%d.txt", level, checkPoint);
-    return std::string(PELLIX_SOURCE_DIR) + "/tests/walkthroughs/chapter1/" + name;
-}
-
 void levelMemory(benchmark::State& state, int level, int w, int h) {
     for (auto _ : state) {
         Outcome worst;
-        std::vector<std::string> runs;
-        for (int cp = 0; cp < 100 && fs::exists(walkthroughFile(level, cp)); ++cp) runs.push_back(walkthroughFile(level, cp));
+        const std::vector<std::string> runs = walkthroughsOf(level);
         double seconds = 0;
         const auto play = [&](std::vector<std::string> args) {
             args.insert(args.end(), {"--headless", "--window", windowSize(w, h)});
@@ -246,6 +137,9 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     registerAll();
+    // In a real window only when asked (scripts/bench.sh --window), with a
+    // display to open it on.
+    if (const char* window = std::getenv("PELLIX_BENCH_WINDOW"); window && *window == '1') registerWindowBenchmarks();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     std::error_code ec;

@@ -180,6 +180,7 @@ bool Runtime::step(FrameClient& client) {
         pacer_.start();
         started_ = true;
     }
+    const auto began = std::chrono::steady_clock::now();
     runPumps();
     if (!deliverEvents(client)) {
         end(client);
@@ -187,6 +188,7 @@ bool Runtime::step(FrameClient& client) {
     }
     client.frame();
     renderFrame(client);
+    lastFrameSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     const bool last = isLastFrame();
     ++frames_;
     if (last) {

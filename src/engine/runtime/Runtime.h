@@ -58,6 +58,10 @@ public:
 
     bool ended() const { return ended_; }
     long framesRun() const { return frames_; }
+    // The real time the last step took before its wait for the next frame
+    // (pumps, events, the frame, the render, the present): what a frame
+    // costs, whatever the pacing.
+    double lastFrameSeconds() const { return lastFrameSeconds_; }
     // The last frame as drawn, when a PNG was asked for.
     const Image& lastFrame() const { return lastFrame_; }
     const ViewStretch& stretch() const { return stretch_; }
@@ -113,6 +117,7 @@ private:
     bool ended_ = false;
     bool quitRequested_ = false;
     long frames_ = 0;
+    double lastFrameSeconds_ = 0;
     Image lastFrame_;
 };
 
