@@ -155,10 +155,11 @@ public:
     // has none.
     px::Point MapPoint(const std::string& name) const;
     // The art child's own outline from the map: an edge loop for a loop or a
-    // point list, a polygon list for pieces.
-    GeomInfo OutlineOf(const std::string& name) const;
+    // point list, a polygon list for pieces. A child carrying more than one
+    // body has further outlines (index 1 on: the map's groups, rising).
+    GeomInfo OutlineOf(const std::string& name, std::size_t index = 0) const;
     // The land child of that name with its outline as its edge loop.
-    px::Body* CreateLand(const std::string& name);
+    px::Body* CreateLand(const std::string& name, std::size_t index = 0);
     // A body on the art child of that name with its outline from the map.
     px::Body* CreateArtBody(const std::string& name, px::BodyType bodyType, const Material& material,
                             bool isSensor = false);

@@ -13,18 +13,21 @@ px::Point Level::MapPoint(const std::string& name) const {
     return points.front();
 }
 
-GeomInfo Level::OutlineOf(const std::string& name) const {
+GeomInfo Level::OutlineOf(const std::string& name, std::size_t index) const {
     const std::vector<px::Outline>& outlines = clip->levelData(name);
-    if (outlines.empty()) {
-        px::logError("level " + std::to_string(id) + ": the map has no outline \"" + name + "\"");
+    if (index >= outlines.size()) {
+        px::logError("level " + std::to_string(id) + ": the map has no outline \"" + name + "\"" +
+                     (index > 0 ? " number " + std::to_string(index) : std::string()));
         return GeomInfo::Edge({});
     }
-    const px::Outline& own = outlines.front();
+    const px::Outline& own = outlines[index];
     if (own.kind == px::OutlineKind::Polygons) return GeomInfo::Polygons(own.pieces);
     return GeomInfo::Edge(own.pieces.empty() ? std::vector<px::Point>{} : own.pieces.front());
 }
 
-px::Body* Level::CreateLand(const std::string& name) { return CreateLandBody(Child(name), OutlineOf(name)); }
+px::Body* Level::CreateLand(const std::string& name, std::size_t index) {
+    return CreateLandBody(Child(name), OutlineOf(name, index));
+}
 
 px::Body* Level::CreateArtBody(const std::string& name, px::BodyType bodyType, const Material& material,
                                bool isSensor) {

@@ -1,12 +1,13 @@
 #include "chapter1/Levels/LevelTable.h"
 
 #include "chapter1/Levels/Level_01.h"
+#include "chapter1/Levels/Level_02.h"
 
 namespace chapter1 {
 
 namespace {
 // Each level class adds itself here.
-constexpr LevelList kLevels = {&MakeLevel<Level_01>};
+constexpr LevelList kLevels = {&MakeLevel<Level_01>, &MakeLevel<Level_02>};
 } // namespace
 
 LevelFactory LevelClass(int n) { return LevelIn(kLevels, n); }
