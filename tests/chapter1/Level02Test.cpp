@@ -13,18 +13,20 @@ using namespace chapter1;
 
 namespace {
 
+// Oldest first, as the level built them.
+std::vector<px::Body*> bodiesOn(const Level& level, const std::string& child) {
+    std::vector<px::Body*> out;
+    for (px::Body* b : level.world->bodies())
+        if (const auto* s = b->userPointer<px::DisplayObject>(); s && s->name() == child) out.insert(out.begin(), b);
+    return out;
+}
+
+double degrees(const px::Body& b) { return b.angle() * 180 / std::numbers::pi; }
+
 class Level02 : public ch1test::Chapter1Test {
 protected:
     px::ArtLibrary gameArt{std::string(PELLIX_SOURCE_DIR) + "/assets"};
     px::ArtLibrary& levelArt() override { return gameArt; }
-    // Oldest first, as the level built them.
-    static std::vector<px::Body*> bodiesOn(const Level& level, const std::string& child) {
-        std::vector<px::Body*> out;
-        for (px::Body* b : level.world->bodies())
-            if (const auto* s = b->userPointer<px::DisplayObject>(); s && s->name() == child) out.insert(out.begin(), b);
-        return out;
-    }
-    static double degrees(const px::Body& b) { return b.angle() * 180 / std::numbers::pi; }
 };
 
 } // namespace
