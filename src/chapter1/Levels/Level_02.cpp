@@ -6,9 +6,6 @@ namespace {
 constexpr Material kStopper{0, 0.5, 0};
 constexpr Material kCrate{0.2, 0.7, 0};
 constexpr Material kWood{1, 0.4, 0};
-// The bridge plank reaches left from its hinge, which lies near its right end.
-const GeomInfo kBridgePlank = GeomInfo::Plank(186.7, 15, 183.25, 7.5);
-const GeomInfo kPost = GeomInfo::Plank(8, 118);
 constexpr double kEnemyLeft = 270;
 constexpr double kEnemyRight = 950;
 } // namespace
@@ -32,9 +29,10 @@ Level_02::Level_02() : Level(ID) {
     CreateLand("land2", 1);
     CreateArtBody("stopper", px::BodyType::Static, kStopper);
     CreateArtBody("box1", px::BodyType::Dynamic, kCrate);
-    px::Body* bridge = CreatePlank("wood1", kWood, kBridgePlank);
+    // The bridge plank reaches left from its hinge, which lies near its right end.
+    px::Body* bridge = CreatePlank("wood1", kWood, GeomInfo::Plank(186.7, 15, 183.25, 7.5));
     CreateJoint(REVOLUTE, bridge, land2, false, false, JointParams::Pin(bridge->position()));
-    CreatePlank("wood2", kWood, kPost);
+    CreatePlank("wood2", kWood, GeomInfo::Plank(8, 118));
     CreateRollBox(Child("littleBox1"), kEnemyLeft, kEnemyRight, 1);
     CreatePrecipice(clip->polygons("fall1"));
 }

@@ -5,12 +5,12 @@
                     18 points) and a floating ledge above the enemy's
                     stretch (LEDGE, 4 points). Origin: the pit's top right
                     corner, at the bridge's hinge.
-    Stopper         the post the bridge plank rests on: 15 px wide at its
+    Level02Stopper  the post the bridge plank rests on: 15 px wide at its
                     origin (the middle of its top), narrowing to 10 px,
                     31 px tall below it, drawn along STOPPER.
-    DrawbridgePlank 186.7 x 15, reaching from 183.25 px left of its origin
+    Level02Plank    186.7 x 15, reaching from 183.25 px left of its origin
                     (the hinge) to 3.45 px right of it, vertically centred.
-    TallPost        8 x 118, centred.
+    Level02Post     8 x 118, centred.
 """
 
 import artkit as k
@@ -43,6 +43,6 @@ def land2_paths():
 
 def build(pkg):
     pkg.shape("Level02Land2", *land2_paths())
-    pkg.shape("Stopper", *stopper_paths())
-    pkg.shape("DrawbridgePlank", *k.plank(186.7, 15, -183.25, -7.5))
-    pkg.shape("TallPost", *k.plank(8, 118))
+    pkg.shape("Level02Stopper", *stopper_paths())
+    pkg.shape("Level02Plank", *k.plank(186.7, 15, -183.25, -7.5))
+    pkg.shape("Level02Post", *k.plank(8, 118))

@@ -48,10 +48,10 @@ def build(m):
     art.frame("mainFrame", x, y, w, h)
     art.land("land1", LAND1_AT[0], LAND1_AT[1], LAND1)
     art.symbol("land2", "c4/Level02Land2", *LAND2_AT)
-    art.symbol("stopper", "c4/Stopper", *STOPPER_AT)
+    art.symbol("stopper", "c4/Level02Stopper", *STOPPER_AT)
     art.symbol("box1", "c4/Crate", *CRATE)
-    art.symbol("wood1", "c4/DrawbridgePlank", *HINGE)
-    art.symbol("wood2", "c4/TallPost", *POST)
+    art.symbol("wood1", "c4/Level02Plank", *HINGE)
+    art.symbol("wood2", "c4/Level02Post", *POST)
     art.symbol("littleBox1", "c4/RollBox", *ROLL_BOX)
     for sx, sy in STARS:
         art.symbol("", "c4/GoldStar", sx, sy)
