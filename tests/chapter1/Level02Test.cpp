@@ -23,11 +23,7 @@ std::vector<px::Body*> bodiesOn(const Level& level, const std::string& child) {
 
 double degrees(const px::Body& b) { return b.angle() * 180 / std::numbers::pi; }
 
-class Level02 : public ch1test::Chapter1Test {
-protected:
-    px::ArtLibrary gameArt{std::string(PELLIX_SOURCE_DIR) + "/assets"};
-    px::ArtLibrary& levelArt() override { return gameArt; }
-};
+using Level02 = ch1test::GameLevelTest;
 
 } // namespace
 

@@ -3,11 +3,12 @@
 namespace chapter1 {
 
 namespace {
+// The rolling box's stretch, between the bridge and the wall.
+constexpr double kEnemyLeft = 270;
+constexpr double kEnemyRight = 950;
 constexpr Material kStopper{0, 0.5, 0};
 constexpr Material kCrate{0.2, 0.7, 0};
 constexpr Material kWood{1, 0.4, 0};
-constexpr double kEnemyLeft = 270;
-constexpr double kEnemyRight = 950;
 } // namespace
 
 Level_02::Level_02() : Level(ID) {
