@@ -126,8 +126,9 @@ inline void ExpectChildrenAndBodiesAsStated(const chapter1::Level& level, const 
             }
         } else if (f.circle > 0) {
             EXPECT_EQ(first.kind(), px::FixtureKind::Circle);
+            // The engine keeps its bounds in float: a few hundred-thousandths of a pixel off.
             EXPECT_NEAR((first.worldAabb().upper.x - first.worldAabb().lower.x) * chapter1::Level::PTM, f.circle,
-                        1e-6);
+                        1e-3);
         }
     }
 }

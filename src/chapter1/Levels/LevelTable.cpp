@@ -2,12 +2,13 @@
 
 #include "chapter1/Levels/Level_01.h"
 #include "chapter1/Levels/Level_02.h"
+#include "chapter1/Levels/Level_03.h"
 
 namespace chapter1 {
 
 namespace {
 // Each level class adds itself here.
-constexpr LevelList kLevels = {&MakeLevel<Level_01>, &MakeLevel<Level_02>};
+constexpr LevelList kLevels = {&MakeLevel<Level_01>, &MakeLevel<Level_02>, &MakeLevel<Level_03>};
 } // namespace
 
 LevelFactory LevelClass(int n) { return LevelIn(kLevels, n); }
