@@ -19,13 +19,13 @@ MOSS = "#7cc84a"
 BALL_R = 50
 
 # The pool's basin below its surface, relative to the surface's left end,
-# clockwise on screen as the land's outline runs: down the left wall, along
-# the floor to the hollow where a sunk ball settles against the right wall,
-# and up that wall to the surface again. Every point of the floor lies more
-# than a small ball's radius below the surface, so nothing small stands there
-# with its centre above the water.
-POOL = [(0, 0), (2, 14), (6, 26), (16, 32), (60, 36), (110, 42), (150, 52), (180, 60), (200, 62), (214, 58),
-        (222, 44), (226, 24), (228, 0)]
+# clockwise on screen as the land's outline runs: down the left wall, along a
+# shallow floor falling gently to the right wall, and up that wall to the
+# surface again. The floor lies deeper than a small ball's radius everywhere,
+# so a small ball in it has its centre under water; a stone ball 100 px
+# across stands mostly above it and rolls to the right wall.
+POOL = [(0, 0), (1, 14), (4, 24), (12, 27), (60, 28), (120, 30), (170, 32), (210, 34), (222, 33), (226, 20),
+        (228, 0)]
 
 
 def stone_ball_paths():

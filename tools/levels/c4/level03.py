@@ -21,15 +21,15 @@ VALLEY = -150                         # the first box patrols here, and the floo
 STEP = -207                           # the land step, then the planks, 57 px each
 LEDGE = -378                          # the checkpoint's ledge, where the stone ball waits
 SURFACE = -100                        # the pool's surface
-POOL_X = 760                          # the pool's left wall at the surface
-NEAR_BANK = SURFACE - 10              # too low to jump from to the far bank ...
-FAR_BANK = SURFACE - 110              # ... which the sunk ball brings within a jump
+POOL_X = 790                          # the pool's left wall at the surface
+NEAR_BANK = SURFACE - 4               # too low to jump from to the far bank ...
+FAR_BANK = SURFACE - 125              # ... which the stone ball, rolled in, brings within a jump
 END = -10                             # the last stretch, with the second box
 
 WOOD1 = (0, STEP - 57 + 6.5)          # its top edge 57 px above the step's
 WOOD2 = (170, STEP - 114 + 6.5)
 
-STARS = [(-1150, -325), (-330, -240), (0, -335), (230, -395), (845, -200), (1300, -95)]
+STARS = [(-1150, -325), (-330, -240), (-35, -318), (230, -395), (875, -200), (1300, -95)]
 ACH1_STAR = (-775, -392)              # on the arc of a full-speed jump off the cliff
 
 
@@ -80,13 +80,13 @@ def land1():
     top += hill(90, 290, VALLEY, 18, 11)
     top += rounded((315, VALLEY), (1, 0), (0, -1), 8, 3)                       # the ledge's wall
     top += rounded((315, LEDGE), (0, -1), (1, 0), 8, 4)
-    top += [(500, LEDGE)]
-    top += eased((500, LEDGE), (700, NEAR_BANK), 20)                           # down to the pool
+    top += [(520, LEDGE)]
+    top += eased((520, LEDGE), (700, NEAR_BANK), 20)                           # down to the pool
     top += rounded((POOL_X, NEAR_BANK), (1, 0), (0, 1), 4, 2)[:-1]
     top += [(POOL_X + x, SURFACE + y) for x, y in ART.POOL]
     far = POOL_X + ART.POOL[-1][0]
     top += rounded((far + 2, FAR_BANK), (0, -1), (1, 0), 6, 3)                 # up the far wall
-    top += eased((1030, FAR_BANK), (1150, END), 18)                            # down to the end
+    top += eased((1050, FAR_BANK), (1170, END), 20)                            # down to the end
     top += hill(1420, 1540, END, 16, 9) + [(right, END)]
     bottom = [(right, BOTTOM), (-400, BOTTOM), (left, BOTTOM)]
     loop = []
@@ -108,7 +108,7 @@ def build(m):
     art.symbol("wood2", "c4/Level03Plank207", *WOOD2)
     art.symbol("littleBox1", "c4/RollBox", -370, VALLEY - 17.75)
     art.symbol("littleBox2", "c4/RollBox", 1280, END - 17.75)
-    art.symbol("ball1", "c4/StoneBall", 430, LEDGE - ART.BALL_R)
+    art.symbol("ball1", "c4/StoneBall", 465, LEDGE - ART.BALL_R)
     art.symbol("water1", "c4/Level03Water", POOL_X, SURFACE)
     for sx, sy in STARS:
         art.symbol("", "c4/GoldStar", sx, sy)
