@@ -4,8 +4,8 @@
 // screen. What every level must hold is the every-level test's.
 #include "Chapter1Fixture.h"
 #include "GameFixture.h"
+#include "support/LevelChecks.h"
 
-#include "chapter1/GameObjects/Water.h"
 #include "chapter1/Levels/Level_03.h"
 #include "devtools/GamePlay.h"
 #include "devtools/WalkthroughRunner.h"
@@ -14,15 +14,8 @@ using namespace chapter1;
 
 namespace {
 
-class Level03 : public ch1test::Chapter1Test {
+class Level03 : public ch1test::GameLevelTest {
 protected:
-    px::ArtLibrary gameArt{std::string(PELLIX_SOURCE_DIR) + "/assets"};
-    px::ArtLibrary& levelArt() override { return gameArt; }
-    static px::Body* bodyOf(const Level& level, const std::string& child) {
-        for (px::Body* b : level.world->bodies())
-            if (const auto* s = b->userPointer<px::DisplayObject>(); s && s->name() == child) return b;
-        return nullptr;
-    }
     static double surfaceOf(const Level& level) { return level.clip->getChildByName("water1")->y(); }
     static void put(px::Body* b, double x, double y) {
         b->setTransform(Level::CTV(x, y), 0);
@@ -43,7 +36,7 @@ TEST_F(Level03, TheBallDrownsAnywhereInThePool) {
         SetUp();
         Level_03 level;
         run(level, 1);
-        put(bodyOf(level, "ball1"), 465, -428);  // the stone ball stays on its ledge
+        put(leveltest::bodyOn(level, "ball1"), 465, -428);  // the stone ball stays on its ledge
         put(level.player->body(), x, surfaceOf(level) - 30);
         run(level, 60);
         EXPECT_FALSE(level.player->alive);
@@ -57,7 +50,7 @@ TEST_F(Level03, TheBallDrownsAnywhereInThePool) {
 TEST_F(Level03, TheStoneBallSettlesAgainstTheFarWallAsAStepAboveTheWater) {
     Level_03 level;
     run(level, 1);
-    px::Body* stone = bodyOf(level, "ball1");
+    px::Body* stone = leveltest::bodyOn(level, "ball1");
     ASSERT_TRUE(stone);
     put(stone, 790, -160);
     stone->setLinearVelocity({4, 0});
@@ -77,8 +70,8 @@ TEST_F(Level03, TheStoneBallSettlesAgainstTheFarWallAsAStepAboveTheWater) {
 TEST_F(Level03, FromTheLedgeTheStoneBallIsAheadAndWhatLiesBehindIsGone) {
     Level::checkPoint = 1;
     Level_03 level;
-    ASSERT_TRUE(bodyOf(level, "ball1"));
-    EXPECT_GT(bodyOf(level, "ball1")->position().x * Level::PTM - 50, level.leftBorder);
+    ASSERT_TRUE(leveltest::bodyOn(level, "ball1"));
+    EXPECT_GT(leveltest::bodyOn(level, "ball1")->position().x * Level::PTM - 50, level.leftBorder);
     EXPECT_FALSE(level.clip->getChildByName("littleBox1"));
     EXPECT_FALSE(level.clip->getChildByName("ach1"));
     EXPECT_TRUE(level.clip->getChildByName("littleBox2"));
