@@ -36,5 +36,27 @@ else
   exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get update
-"${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+
+# A fresh machine often runs a package manager of its own at boot: wait for
+# apt's locks instead of failing. apt waits for dpkg's lock itself given a
+# time-out; the package lists' lock, which `update` takes, it does not wait
+# for, so `update` is tried again while another program holds that one.
+lock_wait=600
+apt_get=("${as_root[@]}" apt-get -o "DPkg::Lock::Timeout=$lock_wait")
+errors=$(mktemp)
+trap 'rm -f "$errors"' EXIT
+waited=0
+until "${apt_get[@]}" update 2>"$errors"; do
+  if ! grep -q "Could not get lock" "$errors" || [ "$waited" -ge "$lock_wait" ]; then
+    cat "$errors" >&2
+    exit 1
+  fi
+  if [ "$waited" -eq 0 ]; then
+    echo "Another package manager holds apt's lock; waiting for it (up to $((lock_wait / 60)) minutes)"
+  fi
+  sleep 5
+  waited=$((waited + 5))
+done
+cat "$errors" >&2
+echo "Installing (waiting up to $((lock_wait / 60)) minutes for dpkg's lock if another package manager holds it)"
+"${apt_get[@]}" install -y --no-install-recommends "${missing[@]}"

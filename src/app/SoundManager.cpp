@@ -27,6 +27,9 @@ Configuration& configuration() {
 constexpr int kGameTracks = 5;
 constexpr double kBossLoopMs = 32433;
 constexpr double kBoss2LoopMs = 19188;
+// Shorter than any track the game has: a file holding less (a damaged one
+// that decodes to a few samples) ends as soon as it starts.
+constexpr double kShortestTrackMs = 100;
 
 } // namespace
 
@@ -144,6 +147,15 @@ void SoundManager::TrackEnded(const px::Channel* channel) {
         if (nowPlaying->sound && nowPlaying->sound->loaded())
             px::logError("music \"" + id + "\" has nothing to play from " +
                          std::to_string(static_cast<long long>(nowPlaying->position)) + " ms; the music stops");
+        StopMusic();
+        return;
+    }
+    // So does a track that holds next to nothing: chaining from it would
+    // decode and end a track in every frame.
+    if (nowPlaying->sound && nowPlaying->sound->durationMs() < kShortestTrackMs) {
+        px::logError("music \"" + id + "\" holds only " +
+                     std::to_string(static_cast<long long>(nowPlaying->sound->durationMs())) +
+                     " ms of sound (" + nowPlaying->sound->path() + " is damaged?); the music stops");
         StopMusic();
         return;
     }

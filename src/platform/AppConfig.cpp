@@ -1,6 +1,9 @@
 #include "platform/AppConfig.h"
 
+#include <cctype>
 #include <cstdlib>
+
+#include <algorithm>
 
 #include <nlohmann/json.hpp>
 
@@ -63,7 +66,7 @@ void reportWrongTypes(const json& cfg) {
     if (const json* l = member(cfg, "latest"); l && !l->is_null() && !l->is_object())
         px::logError("configuration: \"latest\" is not an object; no update is offered");
     if (const json* l = latest(cfg))
-        for (const char* key : {"version", "url", "desc"}) wrongText(*l, key, std::string("latest.") + key);
+        for (const char* key : {"url", "desc"}) wrongText(*l, key, std::string("latest.") + key);
     if (const json* p = member(cfg, "adpriority")) {
         if (!p->is_array()) px::logError("configuration: \"adpriority\" is not a list; using the default order");
         else
@@ -74,6 +77,52 @@ void reportWrongTypes(const json& cfg) {
     if (const json* t = member(cfg, "servertime"); t && !numberOf(t, unused))
         px::logError("configuration: \"servertime\" is not a number; using this device's clock");
 }
+// "1", "1.2", "1.10.3": whole numbers of up to nine digits joined by dots.
+bool versionParts(const std::string& text, std::vector<long>& parts) {
+    parts.clear();
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t dot = text.find('.', start);
+        const std::string part = text.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        if (part.empty() || part.size() > 9) return false;
+        for (const char c : part)
+            if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+        parts.push_back(std::strtol(part.c_str(), nullptr, 10));
+        if (dot == std::string::npos) return true;
+        start = dot + 1;
+    }
+}
+
+// Missing parts count as 0, so 1.2 and 1.2.0 are the same version.
+bool newer(const std::vector<long>& a, const std::vector<long>& b) {
+    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const long x = i < a.size() ? a[i] : 0, y = i < b.size() ? b[i] : 0;
+        if (x != y) return x > y;
+    }
+    return false;
+}
+
+// An update offer needs a well-formed version newer than the running one;
+// anything else under "latest" is dropped, with one line, so no alert (whose
+// first button a headless run takes) stands in the start's way.
+void dropAnOfferThatIsNone(json& cfg) {
+    const json* l = latest(cfg);
+    if (!l) return;
+    const std::string offered = text(member(*l, "version"));
+    const std::string running = Qor::AppVersionNumber();
+    std::vector<long> offer, current;
+    std::string why;
+    if (!versionParts(offered, offer))
+        why = offered.empty() ? "has no version" : "has the version \"" + offered + "\", which is not a version number";
+    else if (!versionParts(running, current))
+        why = "cannot be compared with this program's version \"" + running + "\"";
+    else if (!newer(offer, current))
+        why = "is for version " + offered + ", not newer than this one (" + running + ")";
+    if (why.empty()) return;
+    px::logError("configuration: the update offer " + why + "; no update is offered");
+    cfg.erase("latest");
+}
+
 } // namespace
 
 void AppConfig::getConfig(std::function<void()> callback) {
@@ -98,6 +147,7 @@ void AppConfig::takeAnswer(const std::string& text) {
     double servertime = 0;
     if (!numberOf(member(cfg, "servertime"), servertime)) servertime = Qor::services().clockMs();
     cfg["servertime"] = servertime;
+    dropAnOfferThatIsNone(cfg);
 }
 
 std::string AppConfig::error() { return text(member(cfg, "err")); }

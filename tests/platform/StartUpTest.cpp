@@ -234,6 +234,54 @@ TEST_F(Gate, HeadlessDesktopAlertsTakeTheirFirstButton) {
     }
 }
 
+// Only a well-formed version newer than the running one (1.2.0) makes an
+// update offer. Anything else under "latest" is ignored with one line and the
+// game starts, even headless, where an alert's first button is taken.
+TEST_F(Gate, OnlyAWellFormedNewerVersionIsAnUpdateOffer) {
+    struct Case {
+        const char* name;
+        json latest;
+        bool offered;
+    };
+    const Case cases[] = {
+        {"no version", json::object(), false},
+        {"junk fields", {{"foo", 1}, {"bar", {1, 2}}, {"url", 7}}, false},
+        {"no version at all", {{"version", "junk"}}, false},
+        {"a list", {{"version", json::array({2})}}, false},
+        {"a trailing dot", {{"version", "2."}}, false},
+        {"a negative number", {{"version", -2}}, false},
+        {"the running version", {{"version", "1.2.0"}}, false},
+        {"the running version, shorter", {{"version", "1.2"}}, false},
+        {"older", {{"version", "1.1.99"}}, false},
+        {"newer by a minor number", {{"version", "1.10"}}, true},
+        {"newer, as a JSON number", {{"version", 2}}, true},
+        {"newer, with leading zeros", {{"version", "01.02.01"}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        started = 0;
+        host.opened.clear();
+        auto s = services();
+        json latest = c.latest;
+        if (c.offered) latest["url"] = "https://example.org/new";
+        withServer(s, 200, json({{"latest", latest}}).dump());
+        px::LogCapture log;
+        startUp(s);
+        if (c.offered) {
+            EXPECT_EQ(host.opened, std::vector<std::string>{"https://example.org/new"});
+            EXPECT_EQ(started, 0);
+            EXPECT_TRUE(log.lines().empty());
+        } else {
+            EXPECT_TRUE(host.opened.empty());
+            EXPECT_EQ(started, 1);
+            EXPECT_FALSE(AppConfig::updateAvailable());
+            ASSERT_EQ(log.lines().size(), 1u);
+            EXPECT_TRUE(log.contains("no update is offered")) << log.lines()[0];
+        }
+        Qor::detach();
+    }
+}
+
 TEST_F(Gate, ADesktopDialogLetsThePlayerDeclineTheUpdate) {
     fakes::FakeAlertPresenter dialogs;
     auto s = services();

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 
 #include "app/SoundManager.h"
 #include "engine/core/Log.h"
@@ -193,6 +194,43 @@ TEST_F(Music, AMissingTrackNeitherCrashesNorChainsForEver) {
     missing->onEnd([&] { ++ends; });
     wait(1);
     EXPECT_EQ(ends, 1);
+}
+
+// Every game track damaged so that it ends as soon as it starts: the music
+// stops once with one line, instead of chaining from track to track (and
+// decoding the next) in every frame. A header that claims more than the file
+// holds is refused before the decoder would allocate what it claims.
+TEST_F(Music, ATrackThatEndsAtOnceStopsTheMusicInsteadOfChainingInALoop) {
+    struct Case {
+        const char* name;
+        std::function<bool(const std::string&)> write;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a header claiming 2 GB over 100 bytes", pxtest::writeLyingWav, "its header claims"},
+        {"a track of 2 ms", [](const std::string& path) { return pxtest::writeToneWav(path, 0.002); }, "holds only"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int n = 1; n <= 5; ++n) ASSERT_TRUE(c.write(assets / ("sounds/InGame" + std::to_string(n) + ".mp3")));
+        px::LogCapture log;
+        sm().PlayMusicIndifference("InGame1");
+        std::vector<std::string> played;
+        for (int frame = 0; frame < 90; ++frame) {
+            wait(1.0 / 30);
+            if (played.empty() || played.back() != playingId()) played.push_back(playingId());
+        }
+        EXPECT_EQ(played, std::vector<std::string>{"none"});
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_TRUE(log.contains("InGame1")) << log.lines()[0];
+        EXPECT_TRUE(log.contains(c.says)) << log.lines()[0];
+
+        // A sound track played later in the same run is heard as usual.
+        sm().PlayMusicIndifference("Boss");
+        wait(1);
+        EXPECT_EQ(playingId(), "Boss");
+        sm().StopMusic();
+    }
 }
 
 TEST_F(Music, ALoopPointPastTheEndOfItsTrackStopsTheMusicOnce) {

@@ -35,4 +35,27 @@ inline bool writeToneWav(const std::string& path, double seconds, int rate = 800
     return static_cast<bool>(out);
 }
 
+// A damaged WAV file of 100 bytes whose header claims about 2 GB of sound:
+// what a decoder that trusts the header would try to read.
+inline bool writeLyingWav(const std::string& path) {
+    std::ofstream out(path, std::ios::binary);
+    const auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    const auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out.write("RIFF", 4);
+    u32(0x7FFFFFF0u);
+    out.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(8000);
+    u32(16000);
+    u16(2);
+    u16(16);
+    out.write("data", 4);
+    u32(0x7FFFFFCCu);
+    const std::vector<char> samples(56, 1);
+    out.write(samples.data(), std::streamsize(samples.size()));
+    return static_cast<bool>(out);
+}
+
 } // namespace pxtest

@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 
 #include <atomic>
+#include <cstring>
+#include <fstream>
 
 #include "engine/core/Log.h"
 #include "engine/sound/VoiceMixer.h"
@@ -17,6 +19,34 @@ std::atomic<bool> deviceInUse{false};
 // Samples per block: about 23 ms at 44.1 kHz, short enough that a played
 // effect is heard at once, long enough not to starve on a busy machine.
 constexpr int kBlockFrames = 1024;
+
+// A WAV file whose chunks claim more bytes than the file holds is damaged;
+// SDL would take the claim at its word and allocate (and clear) gigabytes
+// for a file of a hundred bytes. Other formats are left to the decoders.
+bool wavChunksFit(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return true;  // the decoder says why
+    const std::uint64_t size = std::uint64_t(in.tellg());
+    in.seekg(0);
+    char head[12] = {};
+    if (!in.read(head, sizeof head) || std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "WAVE", 4) != 0)
+        return true;
+    std::uint64_t at = 12;
+    while (at + 8 <= size) {
+        unsigned char chunk[8] = {};
+        in.seekg(std::streamoff(at));
+        if (!in.read(reinterpret_cast<char*>(chunk), sizeof chunk)) break;
+        const std::uint64_t length = chunk[4] | chunk[5] << 8 | chunk[6] << 16 | std::uint64_t(chunk[7]) << 24;
+        if (at + 8 + length > size) {
+            error = "its header claims " + std::to_string(at + 8 + length) + " bytes, the file holds " +
+                    std::to_string(size);
+            return false;
+        }
+        if (std::memcmp(chunk, "data", 4) == 0) break;
+        at += 8 + length + (length & 1);
+    }
+    return true;
+}
 
 void SDLCALL postMix(void* mixer, Uint8* stream, int bytes) {
     static_cast<VoiceMixer*>(mixer)->mix(reinterpret_cast<std::int16_t*>(stream), bytes / 4);
@@ -75,6 +105,7 @@ bool MixerDevice::decode(const std::string& path, std::vector<std::int16_t>& out
         error = "sound is off";
         return false;
     }
+    if (!wavChunksFit(path, error)) return false;
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
     if (!file) {
         error = SDL_GetError();
