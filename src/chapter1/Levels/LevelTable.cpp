@@ -3,12 +3,13 @@
 #include "chapter1/Levels/Level_01.h"
 #include "chapter1/Levels/Level_02.h"
 #include "chapter1/Levels/Level_03.h"
+#include "chapter1/Levels/Level_04.h"
 
 namespace chapter1 {
 
 namespace {
 // Each level class adds itself here.
-constexpr LevelList kLevels = {&MakeLevel<Level_01>, &MakeLevel<Level_02>, &MakeLevel<Level_03>};
+constexpr LevelList kLevels = {&MakeLevel<Level_01>, &MakeLevel<Level_02>, &MakeLevel<Level_03>, &MakeLevel<Level_04>};
 } // namespace
 
 LevelFactory LevelClass(int n) { return LevelIn(kLevels, n); }
