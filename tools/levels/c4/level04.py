@@ -10,7 +10,7 @@ MAP = "aLevel_04"
 
 ART = levelkit.art_module("c4/level04")
 
-FRAME = (-780, -480, 3040, 740)
+FRAME = (-780, -480, 3110, 740)
 
 # land1 in level coordinates: the start's flat (the cart's run) up to a wall
 # 105 px high, a shelf carrying the steps, the plateau of the first box, and
@@ -24,10 +24,10 @@ LAND1 = [(-780, 40), (-760, 52), (-735, 60), (-560, 60), (-420, 60), (-340, 60),
 # land2 in level coordinates: the chasm's right face, the ground of the crate up
 # to a wall 115 px high, the ledge above it, a drop to the stone ball's
 # terrace, the plain of the last box with its pit, and the way to the end.
-LAND2 = [(808, -116), (815, -123), (900, -123), (1000, -116), (1320, -116), (1320, -226), (1324, -231),
-         (1440, -231), (1446, -226), (1448, -200), (1450, -120), (1452, -66), (1456, -60), (1612, -60),
-         (1642, -30), (1965, -30), (1967, 30), (2083, 30), (2085, -30), (2260, -30), (2260, 260), (2100, 260),
-         (1900, 260), (1700, 260), (1500, 260), (1300, 260), (1100, 260), (900, 260), (812, 260), (806, 200),
+LAND2 = [(808, -116), (815, -123), (900, -123), (1000, -116), (1260, -116), (1260, -226), (1264, -231),
+         (1360, -231), (1366, -226), (1368, -200), (1370, -120), (1372, -91), (1376, -85), (1600, -85),
+         (1650, -30), (1890, -30), (1965, -10), (1967, 40), (2083, 40), (2085, -30), (2330, -30), (2330, 260), (2100, 260),
+         (1900, 260), (1500, 260), (1300, 260), (1100, 260), (900, 260), (812, 260), (806, 200),
          (812, 130), (804, 60), (811, -10), (803, -60), (806, -100)]
 
 # The rope bridge between its two posts, and the plank each hanging rope holds:
@@ -41,7 +41,7 @@ HUNG_BY = {"bridge1": (2, 3), "bridge2": (5, 6)}
 STEP1 = (-190, -84)
 CART = (-600, 29)                       # the deck's top-left corner
 WHEELS = {"wheel1": (-580, 47), "wheel2": (-480, 47)}
-STARS = [(-420, -5), (-160, -195), (618, -215), (1380, -300), (2025, -110)]
+STARS = [(-420, -5), (-190, -165), (618, -215), (1310, -318), (2025, -110)]
 
 
 def node(i):
@@ -70,11 +70,11 @@ def build(m):
     for name, (left, right) in HUNG_BY.items():
         x = (node(left)[0] + node(right)[0]) / 2
         art.symbol(name, "c4/Level04HangPlank", x, BRIDGE_FROM[1] + HANG_LENGTH)
-    art.symbol("box1", "c4/Crate", 1200, -153.5)
-    art.symbol("wood3", "c4/Level04Stone", 2150, -37.5)
-    art.symbol("wood1", "c4/Level04Board", 2101, -52.5)
-    art.symbol("wood2", "c4/Level04Post", 2200, -85.1)
-    art.symbol("ball1", "c4/Level04StoneBall", 1560, -110)
+    art.symbol("box1", "c4/Crate", 1185, -153.5)
+    art.symbol("wood3", "c4/Level04Stone", 1392, -92.5)
+    art.symbol("wood1", "c4/Level04Board", 1411, -92.5)
+    art.symbol("wood2", "c4/Level04Post", 1412, -140.1)
+    art.symbol("ball1", "c4/Level04StoneBall", 1550, -135)
     art.symbol("ach2", "c4/RollBox", 1760, -47.75)
     for x, y in STARS:
         art.symbol("", "c4/GoldStar", x, y)
