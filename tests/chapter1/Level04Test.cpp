@@ -4,6 +4,7 @@
 // walkthrough. What every level must hold is the every-level test's.
 #include "Chapter1Fixture.h"
 #include "GameFixture.h"
+#include "support/LevelChecks.h"
 
 #include "chapter1/Levels/Level_04.h"
 #include "devtools/GamePlay.h"
@@ -22,11 +23,6 @@ protected:
     px::ArtLibrary gameArt{std::string(PELLIX_SOURCE_DIR) + "/assets"};
     px::ArtLibrary& levelArt() override { return gameArt; }
 
-    static px::Body* bodyOf(const Level& level, const std::string& child) {
-        for (px::Body* b : level.world->bodies())
-            if (const auto* s = b->userPointer<px::DisplayObject>(); s && s->name() == child) return b;
-        return nullptr;
-    }
     static std::vector<px::Joint*> ropesEndingOn(const Level& level, const px::Body* body) {
         std::vector<px::Joint*> out;
         for (px::Joint* j : level.world->joints())
@@ -48,7 +44,7 @@ TEST_F(Level04, EachHangingRopeRunsFromItsBridgeNodeTo78PxBelowOnItsPlanksTopEdg
     const Case cases[] = {{"bridge1", {453, 535.5}}, {"bridge2", {700.5, 783}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.plank);
-        px::Body* plank = bodyOf(level, c.plank);
+        px::Body* plank = leveltest::bodyOn(level, c.plank);
         ASSERT_TRUE(plank);
         EXPECT_NEAR(plank->linearDamping(), 1, 1e-9);
         const std::vector<px::Joint*> ends = ropesEndingOn(level, plank);
@@ -87,7 +83,7 @@ TEST_F(Level04, ARebuildAtACheckpointBuildsEveryMechanismAgainButNoBoxBehindIt) 
         SetUp();
         Level::checkPoint = c.checkPoint;
         Level_04 level;
-        for (const char* name : mechanisms) EXPECT_TRUE(bodyOf(level, name)) << name;
+        for (const char* name : mechanisms) EXPECT_TRUE(leveltest::bodyOn(level, name)) << name;
         // The rope bridge's 8 segments and the four hanging ropes' 3 each.
         EXPECT_EQ(ropeSegments(level), 8 + 4 * 3);
         EXPECT_EQ(bool(level.clip->getChildByName("littleBox1")), c.littleBox1);
