@@ -18,11 +18,8 @@ namespace {
 constexpr double kBridgeY = -206;
 constexpr double kPlankTop = -128;
 
-class Level04 : public ch1test::Chapter1Test {
+class Level04 : public ch1test::GameLevelTest {
 protected:
-    px::ArtLibrary gameArt{std::string(PELLIX_SOURCE_DIR) + "/assets"};
-    px::ArtLibrary& levelArt() override { return gameArt; }
-
     static std::vector<px::Joint*> ropesEndingOn(const Level& level, const px::Body* body) {
         std::vector<px::Joint*> out;
         for (px::Joint* j : level.world->joints())
@@ -77,16 +74,15 @@ TEST_F(Level04, EachHangingRopeRunsFromItsBridgeNodeTo78PxBelowOnItsPlanksTopEdg
 
 TEST_F(Level04, ARebuildAtACheckpointBuildsEveryMechanismAgainButNoBoxBehindIt) {
     const char* mechanisms[] = {"plane1", "wheel1", "wheel2", "bridge1", "bridge2", "box1", "wood1", "wood2", "ball1"};
-    struct Case { int checkPoint; bool littleBox1; };
-    for (const Case c : {Case{1, false}, Case{2, false}}) {
-        SCOPED_TRACE("checkpoint " + std::to_string(c.checkPoint));
+    for (const int checkPoint : {1, 2}) {
+        SCOPED_TRACE("checkpoint " + std::to_string(checkPoint));
         SetUp();
-        Level::checkPoint = c.checkPoint;
+        Level::checkPoint = checkPoint;
         Level_04 level;
         for (const char* name : mechanisms) EXPECT_TRUE(leveltest::bodyOn(level, name)) << name;
         // The rope bridge's 8 segments and the four hanging ropes' 3 each.
         EXPECT_EQ(ropeSegments(level), 8 + 4 * 3);
-        EXPECT_EQ(bool(level.clip->getChildByName("littleBox1")), c.littleBox1);
+        EXPECT_FALSE(level.clip->getChildByName("littleBox1")) << "it starts left of checkpoint 1";
         EXPECT_TRUE(level.clip->getChildByName("ach2"));
         run(level, 30);
         EXPECT_EQ(level.status, Level::PLAY);
