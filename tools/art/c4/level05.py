@@ -4,8 +4,9 @@
                       its ramp, on the ground), rising to the right; drawn along
                       JUMPER, the three pieces its body takes.
     Level05Plank111   110.95 x 15, centred: the stepping plank over the pool.
-    Level05Ledge      a slab 60 x 15 on a post 29 px tall, origin at the slab's
-                      top-left corner; its body is LEDGE's two pieces.
+    Level05Ramp       a stone ramp 170 px long rising 88 px to the right from its
+                      origin (its foot, on the ground); its body is RAMP's two
+                      pieces.
     Level05StoneBall  a stone ball 100 px across, centred.
     Level05GearPlane  a steel rack 166 x 11 from its origin along +x: teeth
                       above the origin's line, its bar below (GEAR_STRIP).
@@ -14,7 +15,7 @@
                       edge): the deck of the stopped rack car.
     Level05Post       a rope post 56 px tall hanging below its origin, where the
                       rope bridge is tied.
-    Level05Water      264 x 84, surface on its origin's line.
+    Level05Water      264 x 92, surface on its origin's line.
 """
 
 import os
@@ -33,7 +34,8 @@ JUMPER = [[(0, 0), (30, -6), (30, 0)],
           [(50, -14), (62, -26), (68, -26), (68, 0), (50, 0)]]
 JUMPER_SILHOUETTE = [(0, 0), (30, -6), (50, -14), (62, -26), (68, -26), (68, 0)]
 
-LEDGE = [o.rect(0, 0, 60, 15), o.rect(12, 15, 12, 29)]
+RAMP = [[(0, 0), (85, -44), (85, 0)], [(85, -44), (170, -88), (170, 0), (85, 0)]]
+RAMP_SILHOUETTE = [(0, 0), (170, -88), (170, 0)]
 
 # One gear plane: 48 teeth along 166 px on a bar, 11 px high in all (49 pieces).
 GEAR_LENGTH = 166
@@ -58,13 +60,15 @@ def jumper_paths():
     return out
 
 
-def ledge_paths():
+def ramp_paths():
     tone = STONE
-    slab, post = LEDGE
-    return [k.poly(post, fill=k.vgrad(tone, 15, 44), stroke=tone.dark, width=k.LINE),
-            k.rect(0, 0, 60, 15, 4, fill=k.vgrad(tone, 0, 15), stroke=tone.dark, width=k.LINE),
-            k.rect(3, 2, 54, 3, 1.5, fill=k.WHITE, fill_alpha=0.35),
-            k.line([(20, 9), (34, 9)], tone.dark, 1.5, 0.5)]
+    out = [k.poly(RAMP_SILHOUETTE, fill=k.vgrad(tone, -88, 0), stroke=tone.dark, width=k.LINE)]
+    # Joints between the stones, and the light along the ramp's top.
+    out.append(k.line([(85, -42), (85, -2)], tone.dark, k.LINE_DETAIL, 0.6))
+    out.append(k.line([(130, -64), (130, -2)], tone.dark, k.LINE_DETAIL, 0.6))
+    out.append(k.line([(40, -2), (150, -2)], tone.dark, 1.5, 0.4))
+    out.append(k.line([(20, -6), (160, -79)], k.WHITE, 2.5, 0.35))
+    return out
 
 
 def stone_ball_paths():
@@ -118,10 +122,10 @@ def post_paths():
 def build(pkg):
     pkg.shape("Level05Jumper", *jumper_paths())
     pkg.shape("Level05Plank111", *k.plank(110.95, 15))
-    pkg.shape("Level05Ledge", *ledge_paths())
+    pkg.shape("Level05Ramp", *ramp_paths())
     pkg.shape("Level05StoneBall", *stone_ball_paths())
     pkg.shape("Level05GearPlane", *gear_plane_paths())
     pkg.shape("Level05Cog", *cog_paths())
     pkg.shape("Level05MotorPlane", *motor_plane_paths())
     pkg.shape("Level05Post", *post_paths())
-    pkg.shape("Level05Water", *k.water(264, 84))
+    pkg.shape("Level05Water", *k.water(264, 92))

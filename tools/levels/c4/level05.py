@@ -11,14 +11,14 @@ ART = levelkit.art_module("c4/level05")
 
 # Level coordinates. land1: the start, the slope to the pool, the pool's bed,
 # the rise to checkpoint 1's plateau (y 178) and the pit's left wall.
-LAND1 = [(-1320, 300), (-1130, 300), (-1090, 310), (-1040, 335), (-990, 365), (-960, 386), (-948, 392),
-         (-940, 480), (-700, 480), (-692, 392), (-660, 380), (-600, 345), (-560, 318), (-530, 290),
-         (-470, 220), (-430, 186), (-400, 178), (-232, 178), (-230, 600), (-1320, 600)]
+LAND1 = [(-1320, 300), (-1220, 300), (-1140, 330), (-1110, 352), (-1090, 360), (-1018, 360), (-1010, 368),
+         (-1002, 480), (-758, 480), (-750, 368), (-742, 360), (-680, 360), (-620, 326), (-540, 272), (-460, 218),
+         (-410, 188), (-380, 178), (-232, 178), (-230, 600), (-1320, 600)]
 
-# land2: the box's hollow (y 200), the wall the ledge helps up, the stone
+# land2: the box's hollow (y 200), the wall the ramp climbs, the stone
 # ball's notch and the high ground (y 112) to the gap.
-LAND2 = [(-150, 600), (-150, 206), (-144, 200), (-60, 200), (20, 200), (100, 200), (160, 200), (162, 124),
-         (170, 114), (200, 111), (260, 110), (305, 112), (320, 140), (335, 152), (365, 152), (380, 140),
+LAND2 = [(-170, 600), (-170, 206), (-164, 200), (-60, 200), (20, 200), (100, 200), (180, 200), (250, 200),
+         (250, 113), (262, 111), (280, 111), (305, 112), (320, 140), (335, 152), (365, 152), (380, 140),
          (395, 112), (450, 113), (530, 112), (600, 111), (700, 112), (770, 113), (790, 118), (800, 130),
          (806, 160), (808, 600), (330, 600), (100, 600)]
 
@@ -46,7 +46,7 @@ COG_SPACING = 80
 COG_Y = RACK_Y - ART.GEAR_STRIP["height"] - ART.COG["tip_r"]
 DECK_Y = COG_Y - ART.COG["tip_r"] - 15
 
-STARS = [(-1040, 312), (-890, 345), (-820, 300), (-730, 350), (-560, 290), (-190, 120), (350, 10), (1060, 30),
+STARS = [(-1130, 300), (-965, 256), (-840, 262), (-775, 265), (-580, 272), (-190, 95), (352, -22), (1000, 45),
          (1640, 138)]
 
 
@@ -72,21 +72,21 @@ def build(m):
     for x, y in (BRIDGE_A, BRIDGE_B):
         art.symbol("", "c4/Level05Post", x, y)
     art.symbol("jumper1", "c4/Level05Jumper", -300, 178)
-    art.symbol("plane1", "c4/Level05Plank111", -820, 372.5)
-    art.symbol("plane2", "c4/Level05Ledge", 100, 156)
+    art.symbol("plane1", "c4/Level05Plank111", -880, 352.5)
+    art.symbol("plane2", "c4/Level05Ramp", 80, 200)
     art.symbol("ball1", "c4/Level05StoneBall", 350, 90)
     art.symbol("rollBox1", "c4/RollBox", -60, 182.25)
     art.symbol("gear1", "c4/Level05Cog", CAR_X - COG_SPACING / 2, COG_Y)
     art.symbol("gear2", "c4/Level05Cog", CAR_X + COG_SPACING / 2, COG_Y)
     art.symbol("motorPlane", "c4/Level05MotorPlane", CAR_X, DECK_Y)
-    art.symbol("water1", "c4/Level05Water", -952, 400)
+    art.symbol("water1", "c4/Level05Water", -1012, 390)
     for x, y in STARS:
         art.symbol("", "c4/GoldStar", x, y)
-    art.symbol("playerBall", "c4/PlayerBall", -1230, 280)
+    art.symbol("playerBall", "c4/PlayerBall", -1270, 280)
 
     data = m.data_layer()
     data.polygons("jumper1", ART.JUMPER)
-    data.polygons("plane2", ART.LEDGE)
+    data.polygons("plane2", ART.RAMP)
     for i in range(GEAR_PLANES):
         data.polygons("gearPlane%d" % (i + 1), o.toothed_strip(**ART.GEAR_STRIP))
     data.polygons("gear1", o.cog(**ART.COG))
@@ -96,7 +96,7 @@ def build(m):
     for i, x in enumerate(TIE_X):
         data.point("tie%dTop" % (i + 1), x, TIE_TOP_Y)
         data.point("tie%dBottom" % (i + 1), x, TIE_BOTTOM_Y)
-    data.fall_zone("pitFall", [[(-238, 420), (-146, 420), (-150, 590), (-234, 590)]])
+    data.fall_zone("pitFall", [[(-238, 420), (-166, 420), (-170, 590), (-234, 590)]])
     data.fall_zone("gapFall", [o.rect(812, 330, 496, 50)])
 
     m.expect(m.points("land1") == 20)
