@@ -17,11 +17,8 @@ using namespace chapter1;
 
 namespace {
 
-class Level05 : public ch1test::Chapter1Test {
+class Level05 : public ch1test::GameLevelTest {
 protected:
-    px::ArtLibrary gameArt{std::string(PELLIX_SOURCE_DIR) + "/assets"};
-    px::ArtLibrary& levelArt() override { return gameArt; }
-
     static px::Body* bodyCalled(const Level& level, const std::string& child) {
         if (child == "playerBall") return level.player->body();
         return leveltest::bodyOn(level, child);
