@@ -1,7 +1,8 @@
 // The enemy factories: culled by the checkpoint reached, then built from
-// their art child and kept by the level. The boss joins with its own class.
+// their art child and kept by the level; the boss's, never culled.
 #include "chapter1/Levels/Level.h"
 
+#include "chapter1/GameObjects/BossBox.h"
 #include "chapter1/GameObjects/RollBox.h"
 #include "chapter1/GameObjects/TaranBox.h"
 #include "engine/core/Log.h"
@@ -26,10 +27,10 @@ TaranBox* Level::CreateTaranBox(const px::MovieClipPtr& s, double x1, double x2,
     return Adopt(std::make_unique<TaranBox>(s, x1, x2, startPhase));
 }
 
-BossBox* Level::CreateBossBox(const px::MovieClipPtr& s, double, double, int) {
-    px::logError("chapter 1: no boss can be built yet; " + (s ? s->describe() : std::string("(none)")) +
-                 " stays plain art");
-    return nullptr;
+// Never culled: the boss is the whole of its level.
+BossBox* Level::CreateBossBox(const px::MovieClipPtr& s, double x1, double x2, int startPhase) {
+    if (!hasArt(s, "boss")) return nullptr;
+    return Adopt(std::make_unique<BossBox>(s, x1, x2, startPhase));
 }
 
 } // namespace chapter1
