@@ -48,6 +48,7 @@ TEST_P(EveryLevel, HoldsItsManifestAtEveryCheckpoint) {
         if (cp == 0) leveltest::ExpectPointsMakeTheMaximum(*level, m, Game::maxScores[std::size_t(n - 1)]);
         leveltest::ExpectOutlinesWithinArt(*level);
         leveltest::ExpectNoRuleHoldsAtBuild(*level);
+        if (cp == 0 && n > 1 && !level->IsBossLevel()) leveltest::ExpectBallEntersClearOfLand(*level);
         leveltest::ExpectBallLandsAtCheckPoint(*level);
         leveltest::ExpectViewInsideFrame(*level);
     }

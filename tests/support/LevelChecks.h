@@ -188,6 +188,46 @@ inline void ExpectNoRuleHoldsAtBuild(chapter1::Level& level) {
     EXPECT_FALSE(log.contains("first frame"));
 }
 
+// Where the ball enters from the level before: 30 px right of the frame's
+// left edge, at its own start's height. It must enter clear of the land:
+// a ball put inside a land loop falls through the level.
+inline void ExpectBallEntersClearOfLand(const chapter1::Level& level) {
+    const px::Body* ball = level.player->body();
+    ASSERT_TRUE(ball);
+    const double pt = chapter1::Level::PTM;
+    const px::Aabb box = ball->fixtures().front()->worldAabb();
+    const double r = (box.upper.x - box.lower.x) * pt / 2;
+    const double ex = level.frame.left() + 30, ey = level.checkPoints.front().y;
+    for (const px::Body* b : level.world->bodies()) {
+        const px::DisplayObject* art = artOf(*b);
+        if (!art || b == ball) continue;
+        for (const px::Fixture* f : b->fixtures()) {
+            if (f->isSensor()) continue;
+            if (f->kind() == px::FixtureKind::Polygon) {
+                for (int k = 0; k <= 8; ++k) {  // the middle and eight points of the rim
+                    const double a = k * M_PI / 4, d = k == 8 ? 0 : r;
+                    EXPECT_FALSE(f->testPoint({(ex + d * std::cos(a)) / pt, (ey + d * std::sin(a)) / pt}))
+                        << "the ball enters inside " << art->name();
+                }
+            }
+        }
+        if (b->fixtures().front()->kind() != px::FixtureKind::Edge) continue;
+        const std::vector<px::Point> loop = level.clip->points(art->name());
+        bool inside = false;
+        double nearest = 1e9;
+        for (std::size_t i = 0, j = loop.size() - 1; i < loop.size(); j = i++) {
+            const double x1 = loop[j].x + art->x(), y1 = loop[j].y + art->y();
+            const double x2 = loop[i].x + art->x(), y2 = loop[i].y + art->y();
+            if ((y1 > ey) != (y2 > ey) && ex < x1 + (ey - y1) * (x2 - x1) / (y2 - y1)) inside = !inside;
+            const double dx = x2 - x1, dy = y2 - y1, len2 = dx * dx + dy * dy;
+            const double t = len2 > 0 ? std::clamp(((ex - x1) * dx + (ey - y1) * dy) / len2, 0.0, 1.0) : 0.0;
+            nearest = std::min(nearest, std::hypot(ex - (x1 + t * dx), ey - (y1 + t * dy)));
+        }
+        EXPECT_FALSE(inside) << "the ball enters inside " << art->name() << " at (" << ex << ", " << ey << ")";
+        EXPECT_GE(nearest, r - 0.5) << "the ball enters cutting " << art->name() << " at (" << ex << ", " << ey << ")";
+    }
+}
+
 // With the ball carried across the frame, the view never shows left of the
 // level's left border or past the frame's right edge, and its middle stays between top and bottom.
 inline void ExpectViewInsideFrame(chapter1::Level& level) {

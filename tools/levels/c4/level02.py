@@ -12,10 +12,11 @@ ART = levelkit.art_module("c4/level02")
 
 FRAME = (-1300, -330, 3200, 580)
 
-# Relative to land1's origin (-1300, 250): a slope down from the left edge,
+# Relative to land1's origin (-1300, 250): a shallow dip at the left edge
+# (a ball arriving from level 1 enters above it),
 # two hills, a long flat with the crate, and the pit's left lip, where a
 # notch holds the stopper under the bridge's free end.
-LAND1 = [(0, -270), (20, -268), (40, -250), (60, -230), (80, -216), (100, -210), (180, -210), (210, -214),
+LAND1 = [(0, -205), (20, -204), (40, -204), (60, -205), (80, -208), (100, -210), (180, -210), (210, -214),
          (240, -222), (270, -234), (300, -246), (330, -254), (360, -258), (390, -256), (420, -248), (450, -236),
          (480, -222), (510, -208), (540, -196), (570, -188), (600, -184), (630, -186), (660, -194), (690, -204),
          (720, -210), (750, -212), (780, -216), (810, -218), (840, -217), (870, -214), (900, -210),

@@ -68,7 +68,7 @@ def land1():
     """The whole level's ground, one loop: its top from the left edge to the right, then
     down and back along the underside."""
     left, right = FRAME[0], FRAME[0] + FRAME[2]
-    top = hill(left, -1250, PLATEAU, 14, 7) + [(-1100, PLATEAU)]
+    top = hill(left, -1250, PLATEAU, -6, 7) + [(-1100, PLATEAU)]  # a dip: a ball arriving enters above it
     top += rounded((-1000, PLATEAU), (1, 0), (0, 1), 8, 4)                    # the cliff's lip
     top += rounded((-992, -214), (0, 1), (1, 0.2), 12, 4)                      # its foot
     top += eased((-978, -211), (-690, VALLEY), 18)                             # down into the valley
