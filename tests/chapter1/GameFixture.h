@@ -65,6 +65,9 @@ protected:
     std::shared_ptr<px::Container> root;
     std::vector<std::string> sounds;
 
+    // The art the shell and its screens are built from.
+    virtual px::ArtLibrary& screenArt() { return art; }
+
     void SetUp() override {
         platform::Qor::attach({});
         {
@@ -73,11 +76,11 @@ protected:
             app::SoundManager::getInstance();
         }
         app::SoundManager::getInstance().effectHeard = [this](const std::string& id) { sounds.push_back(id); };
-        app::registerRootClasses(art.classes());
+        app::registerRootClasses(screenArt().classes());
         // As the program does, so that the banner runs its frame scripts.
-        app::linkChapters(art.classes());
+        app::linkChapters(screenArt().classes());
         app::linkChapters(maps.classes());
-        app::Program::configure({&art, &host, &tweens, data.path()});
+        app::Program::configure({&screenArt(), &host, &tweens, data.path()});
         stage = px::Stage::create();
         root = std::make_shared<px::Container>();
         stage->addChild(root);

@@ -5,6 +5,7 @@
 #include "Chapter2Fixture.h"
 
 #include <cmath>
+#include <functional>
 
 #include "app/RootClasses.h"
 #include "chapter1/GameObjects/RollBox.h"
@@ -134,26 +135,30 @@ TEST_F(Chapter2Base, TheBallJumpsThroughALedgeFromBelowAndStandsOnIt) {
     EXPECT_EQ(level.player->condition, chapter1::LiveObject::LAND);
 }
 
-TEST_F(Chapter2Base, BoxesAtTheCheckpointsXAreCulledOnePixelRightIsBuiltAndTheBossLevelCullsNothing) {
-    const auto boxes = [](ch2test::TestLevel& level) {
-        return std::pair{level.CreateStaticBox(place(level, "atCheckpoint", 700, -20, 0, "RollBox")),
-                         level.CreateStaticBox(place(level, "rightOfIt", 701, -20, 0, "RollBox"))};
+TEST_F(Chapter2Base, EveryBoxFactoryCullsAtAndLeftOfTheCheckpointBuildsOnePixelRightAndTheBossLevelCullsNothing) {
+    using Factory = std::function<chapter1::RollBox*(Level&, const px::MovieClipPtr&)>;
+    struct Kind { const char* what; Factory make; };
+    const Kind kinds[] = {
+        {"rolling box", [](Level& l, const px::MovieClipPtr& s) { return l.CreateRollBox(s, 0, 900); }},
+        {"standing box", [](Level& l, const px::MovieClipPtr& s) { return l.CreateStaticBox(s); }},
+        {"charging box", [](Level& l, const px::MovieClipPtr& s) { return l.CreateTaranBox(s, 0, 900); }},
+        {"ninja box", [](Level& l, const px::MovieClipPtr& s) { return l.CreateNinjaBox(s, 0, 900); }},
     };
+    struct Place { double x; bool builtOnLevel2; };
+    const Place places[] = {{650, false}, {700, false}, {701, true}};  // the checkpoint stands at x 700
     chapter1::Level::checkPoint = 1;
-    {
-        ch2test::TestLevel level(2, "c5test", ch2test::buildTestMap);
-        const auto [at, right] = boxes(level);
-        EXPECT_FALSE(at);
-        EXPECT_FALSE(level.clip->getChildByName("atCheckpoint"));
-        ASSERT_TRUE(right);
-        EXPECT_EQ(right->runPhase, 0);  // a standing box
-    }
-    {
-        ch2test::TestLevel level(15, "c5test");
-        const auto [at, right] = boxes(level);
-        EXPECT_TRUE(at);
-        EXPECT_TRUE(right);
-    }
+    for (const Kind& k : kinds)
+        for (const Place& p : places)
+            for (int id : {2, 15}) {
+                SCOPED_TRACE(std::string(k.what) + " at x " + std::to_string(int(p.x)) + " on level " +
+                             std::to_string(id));
+                ch2test::TestLevel level(id, "c5test", ch2test::buildTestMap);
+                chapter1::RollBox* box = k.make(level, place(level, "box", p.x, -20, 0, "RollBox"));
+                const bool built = id == 15 || p.builtOnLevel2;
+                EXPECT_EQ(box != nullptr, built);
+                EXPECT_EQ(level.clip->getChildByName("box") != nullptr, built) << "culled art leaves the clip";
+                if (box && std::string(k.what) == "standing box") EXPECT_EQ(box->runPhase, 0);
+            }
 }
 
 TEST_F(Chapter2Base, TheClipAndTheBackgroundsStandOnWholePixelsAfterTheViewsLeftEdge) {

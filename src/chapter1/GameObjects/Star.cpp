@@ -42,9 +42,11 @@ void Star::TestTake() {
 
 void Star::AwardNamedAchievement() const {
     if (!sprite || !levelIn || !levelIn->gameIn) return;
-    const std::string& name = sprite->name();
-    const int n = name == "ach1" ? 1 : name == "ach5" ? 5 : name == "ach6" ? 6 : 0;
-    if (n) levelIn->gameIn->GetAchievement(n);
+    if (const int n = AchievementNamed(sprite->name())) levelIn->gameIn->GetAchievement(n);
+}
+
+int Star::AchievementNamed(const std::string& name) const {
+    return name == "ach1" ? 1 : name == "ach5" ? 5 : name == "ach6" ? 6 : 0;
 }
 
 px::Point Star::Target() const {

@@ -19,6 +19,10 @@ public:
 
     void Update() override;
 
+protected:
+    // The achievement a star of that name wins when it is taken; 0 for none.
+    virtual int AchievementNamed(const std::string& name) const;
+
 private:
     void TestTake();
     void Fly();

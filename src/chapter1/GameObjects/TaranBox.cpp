@@ -139,7 +139,7 @@ void TaranBox::Crush() {
 void TaranBox::Die() {
     if (alive) {
         // Died with its helmet on: the helmet's points come with the death.
-        if (health == FULL_HEALTH && levelIn) levelIn->EarnScore(HELMET_SCORE);
+        if (health == FULL_HEALTH && levelIn) levelIn->EarnScore(HelmetOnBonus());
         RemoveSight();
     }
     RollBox::Die();

@@ -50,6 +50,8 @@ protected:
     virtual bool TestSight();
     // The charge's or the patrol's tuning and bounds, for the next frame.
     virtual void ApplyTuning();
+    // What a death with the helmet on adds to the death's points.
+    virtual int HelmetOnBonus() const { return HELMET_SCORE; }
     // Takes the probe out of the world: every death does.
     void RemoveSight();
     void HideHelmet();

@@ -40,7 +40,7 @@ void Water::Update() {
     GameObject::Update();
     if (!body() || !bc) return;
     for (const px::Contact& c : body()->contacts()) {
-        if (!c.touching || !c.enabled || c.other->type() != px::BodyType::Dynamic) continue;
+        if (!c.touching || !c.enabled || !TakesIn(*c.other)) continue;
         TakeIn(c.other);
         auto* creature = dynamic_cast<LiveObject*>(c.other->userPointer<GameObject>());
         if (creature && c.other->position().y > SurfaceY()) creature->Drawn();
@@ -48,6 +48,8 @@ void Water::Update() {
     LetGoOfLeavers();
     firstUpdate = false;
 }
+
+bool Water::TakesIn(const px::Body& other) const { return other.type() == px::BodyType::Dynamic; }
 
 void Water::TakeIn(px::Body* other) {
     if (bc->contains(other)) return;

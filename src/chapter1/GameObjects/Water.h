@@ -24,6 +24,10 @@ public:
 
     void Update() override;
 
+protected:
+    // Whether a body that touches the water is floated, splashes and may drown.
+    virtual bool TakesIn(const px::Body& other) const;
+
 private:
     void TakeIn(px::Body* other);
     bool SplashesSilently(const px::Body* other) const;

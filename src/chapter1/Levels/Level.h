@@ -215,6 +215,8 @@ public:
         objects_.push_back(std::move(object));
         return raw;
     }
+    // The objects the level keeps, oldest first.
+    const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects_; }
     // The named child of the level's art (a stand-in, after one line on
     // stderr, when the art lacks it).
     px::MovieClipPtr Child(const std::string& name) const;

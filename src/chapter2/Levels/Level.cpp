@@ -3,10 +3,11 @@
 #include <cmath>
 
 #include "app/Program.h"
-#include "chapter1/GameObjects/RollBox.h"
 #include "chapter2/ContactListener.h"
 #include "chapter2/GameObjects/OneSide.h"
 #include "chapter2/GameObjects/Player.h"
+#include "chapter2/GameObjects/Star.h"
+#include "chapter2/GameObjects/Water.h"
 #include "engine/art/ArtLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/physics/World.h"
@@ -32,6 +33,12 @@ Level::Level(int id) : chapter1::Level(id) {}
 Level::~Level() = default;
 
 chapter1::Player* Level::CreatePlayer(const px::MovieClipPtr& s) { return Adopt(std::make_unique<Player>(s)); }
+
+chapter1::Water* Level::CreateWater(const px::MovieClipPtr& s) { return Adopt(std::make_unique<Water>(s)); }
+
+chapter1::Star* Level::CreateStar(const px::MovieClipPtr& s, int score) {
+    return Adopt(std::make_unique<Star>(s, score));
+}
 
 void Level::WatchContacts() {
     contacts_ = std::make_unique<ContactListener>(id);
@@ -65,7 +72,35 @@ px::Body* Level::CreateLimitBody(px::Point position) {
     return body;
 }
 
-chapter1::RollBox* Level::CreateStaticBox(const px::MovieClipPtr& s) { return CreateRollBox(s, 0, 0, 0); }
+RollBox* Level::CreateStaticBox(const px::MovieClipPtr& s) { return CreateRollBox(s, 0, 0, 0); }
+
+RollBox* Level::CreateRollBox(const px::MovieClipPtr& s, double x1, double x2, int startPhase) {
+    return CreateBox<RollBox>(s, x1, x2, startPhase);
+}
+
+TaranBox* Level::CreateTaranBox(const px::MovieClipPtr& s, double x1, double x2, int startPhase) {
+    return CreateBox<TaranBox>(s, x1, x2, startPhase);
+}
+
+NinjaBox* Level::CreateNinjaBox(const px::MovieClipPtr& s, double x1, double x2, int startPhase) {
+    return CreateBox<NinjaBox>(s, x1, x2, startPhase);
+}
+
+template <class Box>
+Box* Level::CreateBox(const px::MovieClipPtr& s, double x1, double x2, int startPhase) {
+    if (!s) {
+        px::logError("level " + std::to_string(id) + ": a box without art cannot be built");
+        return nullptr;
+    }
+    if (!OverCheckPoint(s)) return nullptr;
+    TakeArtFromOlderObjects(*s);
+    return Adopt(std::make_unique<Box>(s, x1, x2, startPhase));
+}
+
+void Level::TakeArtFromOlderObjects(const px::DisplayObject& art) {
+    for (const auto& object : Objects())
+        if (object->sprite.get() == &art) object->sprite = nullptr;
+}
 
 OneSide* Level::CreateOneSide(const px::MovieClipPtr& s, const chapter1::GeomInfo& geomInfo) {
     if (!s || geomInfo.loop.size() < 2) {

@@ -2,10 +2,8 @@
 #include <memory>
 
 #include "chapter1/Levels/Level.h"
-
-namespace chapter1 {
-class RollBox;
-}
+#include "chapter2/GameObjects/NinjaBox.h"
+#include "chapter2/GameObjects/TaranBox.h"
 
 namespace chapter2 {
 
@@ -21,16 +19,21 @@ class OneSide;
 class Level : public chapter1::Level {
 public:
     // Collision categories (bit sets; PLATFORM shares LIMIT's and WOOD's bits).
-    static constexpr int ALL = 0xFFFF;
-    static constexpr int LIMIT = 2;
-    static constexpr int WOOD = 4;
-    static constexpr int BUTTON = 8;
-    static constexpr int PLATFORM = 22;
+    enum Category : int { ALL = 0xFFFF, LIMIT = 2, WOOD = 4, BUTTON = 8, PLATFORM = 22 };
 
     ~Level() override;
 
     std::string ArtPackage() const override { return "c5"; }
     chapter1::Player* CreatePlayer(const px::MovieClipPtr& s) override;
+    chapter1::Water* CreateWater(const px::MovieClipPtr& s) override;
+    chapter1::Star* CreateStar(const px::MovieClipPtr& s, int score) override;
+    // The boxes, culled at and left of the checkpoint reached (never on the
+    // boss level). A box built on art that an older object still holds (a
+    // box a rule builds again where one drowned) takes the art over: the
+    // old object lets go of it first.
+    RollBox* CreateRollBox(const px::MovieClipPtr& s, double x1, double x2, int startPhase = 1) override;
+    TaranBox* CreateTaranBox(const px::MovieClipPtr& s, double x1, double x2, int startPhase = 1) override;
+    NinjaBox* CreateNinjaBox(const px::MovieClipPtr& s, double x1, double x2, int startPhase = 1);
 
     // A static wood body on the art child (rasterised): platforms, doors and
     // hold buttons pass through it.
@@ -40,7 +43,7 @@ public:
     // and the one-way rule keeps the platform's contacts with it.
     px::Body* CreateLimitBody(px::Point position);
     // A box that stands and only looks around; culled like the rolling boxes.
-    chapter1::RollBox* CreateStaticBox(const px::MovieClipPtr& s);
+    RollBox* CreateStaticBox(const px::MovieClipPtr& s);
     // The player jumps by setting its upward speed only in a few stretches
     // of a few levels; every other creature always does.
     JumpMode JumpModeOf(const chapter1::LiveObject& creature) const override;
@@ -67,6 +70,11 @@ protected:
     void PlaceBackground(px::DisplayObject& layer, double x, double y) const override;
 
 private:
+    template <class Box>
+    Box* CreateBox(const px::MovieClipPtr& s, double x1, double x2, int startPhase);
+    // Older objects holding the art no longer move or play it.
+    void TakeArtFromOlderObjects(const px::DisplayObject& art);
+
     std::unique_ptr<ContactListener> contacts_;
 };
 
