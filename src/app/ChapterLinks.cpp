@@ -7,6 +7,7 @@
 #include "chapter1/Game.h"
 #include "chapter1/LevelSelector.h"
 #include "chapter1/achiAnim.h"
+#include "chapter2/Game.h"
 #include "engine/art/ArtLibrary.h"
 
 namespace app {
@@ -19,6 +20,7 @@ void linkChapters(px::ClassRegistry& artClasses) {
     chapter1::Game::finalMovie = Program::screen<chapter1::FinalMovie>();
     // The save's repair caps each stored score at its level's maximum.
     ChapterSave::SetLevelMaxima(1, chapter1::Game::maxScores);
+    ChapterSave::SetLevelMaxima(2, chapter2::Game::maxScores);
     // Each later chapter adds its lines here as it is built; until then its
     // chapter button says on stderr that it opens nothing.
 }
