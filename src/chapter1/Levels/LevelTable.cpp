@@ -5,13 +5,15 @@
 #include "chapter1/Levels/Level_03.h"
 #include "chapter1/Levels/Level_04.h"
 #include "chapter1/Levels/Level_05.h"
+#include "chapter1/Levels/Level_08.h"
 
 namespace chapter1 {
 
 namespace {
 // Each level class adds itself here.
 constexpr LevelList kLevels = {&MakeLevel<Level_01>, &MakeLevel<Level_02>, &MakeLevel<Level_03>,
-                               &MakeLevel<Level_04>, &MakeLevel<Level_05>};
+                               &MakeLevel<Level_04>, &MakeLevel<Level_05>, nullptr,
+                               nullptr,             &MakeLevel<Level_08>};
 } // namespace
 
 LevelFactory LevelClass(int n) { return LevelIn(kLevels, n); }
