@@ -3,7 +3,10 @@
 // scan without enemies, the lower side-hit line, and saw deaths.
 #include "Chapter2Fixture.h"
 
+#include <cmath>
+
 #include "chapter2/GameObjects/Player.h"
+#include "engine/physics/Contact.h"
 
 using chapter1::GeomInfo;
 using chapter1::LiveObject;
@@ -117,4 +120,63 @@ TEST_F(Chapter2Creatures, ADrownedCreaturesBubblesGoRightAboveTheBall) {
     box->Drawn();
     ASSERT_TRUE(box->bubbles);
     EXPECT_EQ(level.clip->getChildIndex(box->bubbles), level.clip->getChildIndex(level.player->sprite) + 1);
+}
+
+TEST_F(Chapter2Creatures, ACreaturesContactRestartsTheCrushSumAtMinus100SoOnlyTheContactsAfterItCount) {
+    struct Probe : ch1test::TestCreature {
+        using TestCreature::TestCreature;
+        using LiveObject::AddCrushImpulse;
+    };
+    // NaN: the contact of a creature (its impulse never counts).
+    struct Case { const char* what; std::vector<double> impulses; double sum; };
+    const double ofACreature = std::nan("");
+    const Case cases[] = {
+        {"land only", {30}, 30},
+        {"land, then a creature", {30, ofACreature}, -100},
+        {"land, a creature, then land", {30, ofACreature, 104}, 4},
+        {"a creature, then two of land", {ofACreature, 50, 56}, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ch2test::TestLevel level(2, "c5test");
+        auto* self = level.Adopt(std::make_unique<Probe>(place(level, "self", 300, -20), GeomInfo::Circle(40)));
+        ch1test::TestCreature* other = creature(level, 500, -20);
+        px::Body* land = staticBox(level, 0, 0, 10, 10);
+        double sum = 0;
+        for (double impulse : c.impulses) {
+            px::Contact contact;
+            contact.self = self->body();
+            contact.other = std::isnan(impulse) ? other->body() : land;
+            contact.normalImpulses[0] = std::isnan(impulse) ? 1000 : impulse;
+            self->AddCrushImpulse(contact, sum);
+        }
+        EXPECT_DOUBLE_EQ(sum, c.sum);
+    }
+}
+
+TEST_F(Chapter2Creatures, TwoEnemiesPressingTheBallBetweenThemNeverCrushItTwoHeavyCratesDo) {
+    struct Case { const char* what; bool enemies; bool crushed; };
+    for (const Case& c : {Case{"two enemies", true, false}, Case{"two heavy crates", false, true}}) {
+        SCOPED_TRACE(c.what);
+        ch2test::TestLevel level(2, "c5test");
+        level.player->body()->setTransform(Level1::CTV(300, -20), 0);
+        std::vector<px::Body*> pressers;
+        for (double x : {259.0, 341.0}) {
+            if (c.enemies) {
+                ch1test::TestCreature* e = creature(level, x, -20, GeomInfo::Box(-20, -20, 20, 20), 60);
+                e->enemy = true;
+                pressers.push_back(e->body());
+            } else {
+                pressers.push_back(level.CreateBody({x, -20}, 0, px::BodyType::Dynamic, {60, 0.4, 0}, false,
+                                                    GeomInfo::Box(-20, -20, 20, 20)));
+            }
+        }
+        for (int i = 0; i < 20 && level.player->alive; ++i) {
+            level.player->kickAgainPause = 1;  // no side hits: only the squeeze
+            pressers[0]->setLinearVelocity({12, 0});
+            pressers[1]->setLinearVelocity({-12, 0});
+            run(level, 1);
+        }
+        EXPECT_EQ(!level.player->alive, c.crushed);
+    }
 }
