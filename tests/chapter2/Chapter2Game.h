@@ -15,7 +15,6 @@ namespace ch2test {
 // their number, are chapter 2's test levels on `c5test`.
 class TestGame : public chapter1::Game {
 public:
-    static px::ArtLibrary* maps;
     static std::function<void(TestLevel&)> build;
 
     TestGame() : Game(testChapter()) {}
@@ -27,30 +26,35 @@ private:
     static Chapter testChapter() {
         Chapter c = ChapterTwo::chapterTwo();
         c.createLevel = [](int n) -> std::unique_ptr<chapter1::Level> {
-            return std::make_unique<TestLevel>(n, "c5test", build, maps);
+            return std::make_unique<TestLevel>(n, "c5test", build);
         };
         return c;
     }
 };
 
-inline px::ArtLibrary* TestGame::maps = nullptr;
 inline std::function<void(TestLevel&)> TestGame::build;
 
 // A folder of links: the game's own assets, with the test package c5 and
-// the test map added.
+// the test map added (links only: nothing is written into the assets).
 inline std::string gameArtWithTestPackage(const pxtest::TempDir& dir) {
     namespace fs = std::filesystem;
     const fs::path assets = fs::path(PELLIX_SOURCE_DIR) / "assets";
-    for (const char* sub : {"art", "levels"}) {
-        fs::create_directory(dir / sub);
-        for (const auto& entry : fs::directory_iterator(assets / sub))
-            fs::create_symlink(entry.path(), fs::path(dir / sub) / entry.path().filename());
-    }
-    for (const auto& entry : fs::directory_iterator(assets))
-        if (!fs::exists(fs::path(dir.path()) / entry.path().filename()))
-            fs::create_symlink(entry.path(), fs::path(dir.path()) / entry.path().filename());
-    fs::create_symlink(fixtures() + "/art/c5.json", dir / "art/c5.json");
-    fs::create_symlink(fixtures() + "/levels/c5test.tmj", dir / "levels/c5test.tmj");
+    const fs::path into = dir.path();
+    const auto linkEach = [](const fs::path& from, const fs::path& to) {
+        fs::create_directories(to);
+        if (fs::is_directory(from))
+            for (const auto& entry : fs::directory_iterator(from))
+                if (!fs::exists(to / entry.path().filename()))
+                    fs::create_symlink(entry.path(), to / entry.path().filename());
+    };
+    fs::create_directories(into / "levels/c5");
+    linkEach(assets / "levels/c5", into / "levels/c5");
+    fs::create_symlink(fixtures() + "/levels/c5/c5test.tmj", into / "levels/c5/c5test.tmj");
+    linkEach(assets / "levels", into / "levels");
+    fs::create_directories(into / "art");
+    fs::create_symlink(fixtures() + "/art/c5.json", into / "art/c5.json");
+    linkEach(assets / "art", into / "art");
+    linkEach(assets, into);
     return dir.path();
 }
 
@@ -63,7 +67,6 @@ protected:
 
     void SetUp() override {
         GameTest::SetUp();
-        TestGame::maps = &mixed;
         TestGame::build = {};
     }
     void TearDown() override {

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the level maps of assets/levels/ from their level modules.
+"""Writes the level maps of assets/levels/ (a later chapter's in assets/levels/<package>/) from their level modules.
 
     python3 tools/levels/make_levels.py            # every map
     python3 tools/levels/make_levels.py c4         # only chapter folder c4's maps
@@ -28,6 +28,12 @@ import levelkit  # noqa: E402
 def chapters():
     return sorted(d for d in os.listdir(HERE)
                   if os.path.isdir(os.path.join(HERE, d)) and not d.startswith(("_", ".")))
+
+
+def maps_folder(chapter):
+    """Chapter 1's maps (c4) lie in assets/levels/ itself, a later chapter's in a folder of its own, as their
+    names repeat chapter 1's (the game reads them as "c5/aLevel_01")."""
+    return LEVELS if chapter == "c4" else os.path.join(LEVELS, chapter)
 
 
 def level_modules(chapter):
@@ -107,17 +113,17 @@ def main(argv):
                 line = ":%d" % e.line if e.line else ""
                 print("make_levels: %s%s: %s" % (source, line, e), file=sys.stderr)
                 return 2
-            if m.name in made:
-                print("make_levels: %s and %s both write %s" % (made[m.name], source, m.name), file=sys.stderr)
+            out = os.path.join(maps_folder(chapter), m.name + ".tmj")
+            if out in made:
+                print("make_levels: %s and %s both write %s" % (made[out], source, m.name), file=sys.stderr)
                 return 2
-            made[m.name] = source
-            out = os.path.join(LEVELS, m.name + ".tmj")
+            made[out] = source
             if check:
                 where = staleness(m, out)
                 if where:
                     stale.append((out, source, where))
                 continue
-            os.makedirs(LEVELS, exist_ok=True)
+            os.makedirs(os.path.dirname(out), exist_ok=True)
             with open(out, "w", encoding="utf-8") as f:
                 f.write(text)
             print("make_levels: %s (from %s)" % (os.path.relpath(out, ROOT), source))

@@ -32,6 +32,10 @@ Level::Level(int id) : chapter1::Level(id) {}
 
 Level::~Level() = default;
 
+std::shared_ptr<px::LevelClip> Level::LevelArt(const std::string& mapName) {
+    return chapter1::Level::LevelArt("c5/" + mapName);
+}
+
 chapter1::Player* Level::CreatePlayer(const px::MovieClipPtr& s) { return Adopt(std::make_unique<Player>(s)); }
 
 chapter1::Water* Level::CreateWater(const px::MovieClipPtr& s) { return Adopt(std::make_unique<Water>(s)); }

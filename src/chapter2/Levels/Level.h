@@ -58,6 +58,9 @@ public:
 
 protected:
     explicit Level(int id);
+    // The chapter's maps have their own folder (levels/c5/): their names are
+    // chapter 1's.
+    static std::shared_ptr<px::LevelClip> LevelArt(const std::string& mapName);
 
     void WatchContacts() override;
     void SnapArt(px::DisplayObject& art) const override;

@@ -24,6 +24,15 @@ bool simpleName(const std::string& s) {
     return s.find('/') == std::string::npos && s.find('\\') == std::string::npos;
 }
 
+// A map's name may name a folder below levels/ too ("c5/aLevel_01"), one
+// simple name a step: never a way out of it.
+bool mapName(const std::string& s) {
+    std::size_t from = 0;
+    for (std::size_t slash; (slash = s.find('/', from)) != std::string::npos; from = slash + 1)
+        if (!simpleName(s.substr(from, slash - from))) return false;
+    return simpleName(s.substr(from));
+}
+
 void place(DisplayObject& o, const art::ItemDef& item) {
     if (!item.name.empty()) o.setName(item.name);
     o.setPosition(item.x, item.y);
@@ -200,7 +209,7 @@ PackagePtr LibraryCore::package(const std::string& name) {
 std::shared_ptr<const MapDef> LibraryCore::map(const std::string& name) {
     if (const auto it = maps_.find(name); it != maps_.end()) return it->second;
     std::shared_ptr<const MapDef> m;
-    if (!simpleName(name)) {
+    if (!mapName(name)) {
         reportOnce("art: \"" + name + "\" is not a level map name");
         auto empty = std::make_shared<MapDef>();
         empty->name = empty->file = name;

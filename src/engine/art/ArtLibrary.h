@@ -86,7 +86,8 @@ public:
     DisplayObjectPtr create(const std::string& package, const std::string& name) const;
     // A new instance as a clip: other kinds come inside a one-frame clip.
     MovieClipPtr createClip(const std::string& package, const std::string& name) const;
-    // A new instance of a level map (assets/levels/<name>.tmj).
+    // A new instance of a level map (assets/levels/<name>.tmj; the name may
+    // lead through folders: "c5/aLevel_01").
     std::shared_ptr<LevelClip> createLevel(const std::string& mapName) const;
 
     // Whether a package or map file could be read (it is read on first use).

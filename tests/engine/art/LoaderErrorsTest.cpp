@@ -95,9 +95,12 @@ TEST(LoaderErrors, MissingAndMalformedMapsGiveEmptyLevels) {
     auto none = art.createLevel("nosuch_level");
     auto bad = art.createLevel("malformed");
     auto sneaky = art.createLevel("../art/demo");
+    auto sneakyInside = art.createLevel("c5/../../art/demo");
     EXPECT_EQ(none->numChildren(), 0);
     EXPECT_EQ(bad->numChildren(), 0);
     EXPECT_EQ(sneaky->numChildren(), 0);
+    EXPECT_EQ(sneakyInside->numChildren(), 0);
+    EXPECT_TRUE(log.contains("\"c5/../../art/demo\" is not a level map name"));
     EXPECT_TRUE(log.contains("nosuch_level.tmj cannot be opened"));
     EXPECT_TRUE(log.contains("nosuch_level.tmj"));
     EXPECT_TRUE(log.contains("malformed.tmj is not valid JSON"));
