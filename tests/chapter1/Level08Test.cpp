@@ -1,7 +1,9 @@
 // Level 8's own mechanisms and rule, built from the game's own map: the pole
-// that only falls one way, the charging box's bound it moves, the latch that
-// holds the hammer until the lever is knocked, and achievement 4 through the
-// game screen. What every level must hold is the every-level test's.
+// that only falls one way, the charging box's bound it moves and the ground
+// it then runs on, the latch that holds the hammer until the lever is
+// knocked, the paddle wheel, the frame and the boxes' patrols, and
+// achievement 4 through the game screen. What every level must hold is the
+// every-level test's.
 #include "Chapter1Fixture.h"
 #include "GameFixture.h"
 #include "support/LevelChecks.h"
@@ -9,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "chapter1/GameObjects/TaranBox.h"
 #include "chapter1/Levels/Level_08.h"
@@ -147,4 +150,64 @@ TEST_F(Level08Achievement, TheHammerSweepsTheBoxIntoThePitForAchievement4) {
     const auto result = devtools::WalkthroughRunner::run(*wt, play);
     ASSERT_TRUE(result.ok) << result.message;
     EXPECT_TRUE(won(4));
+}
+
+// Once the pole is down, the charging box has a way across it to its new
+// bound: run left from its plateau, it reaches the start's plateau on the
+// ground and turns there.
+TEST_F(Level08, WithThePoleDownTheChargingBoxRunsOnGroundToItsNewBound) {
+    Level_08 level;
+    ASSERT_TRUE(level.taran1);
+    px::Body* pole = bodyOf(level, "plane1");
+    ASSERT_TRUE(pole);
+    turnTo(*pole, 90);
+    level.taran1->runPhase = Enemy::LEFT;
+    double leftmost = 1e9;
+    for (int i = 0; i < 600 && level.status == Level::PLAY; ++i) {
+        level.Update();
+        const px::DisplayObject& box = *level.taran1->sprite;
+        leftmost = std::min(leftmost, box.x());
+        EXPECT_LT(box.y(), 10) << "it fell at x " << box.x();
+        if (box.y() >= 10) break;
+    }
+    EXPECT_LT(leftmost, Level_08::BRIDGED_LEFT_BOUND + 20);
+    EXPECT_GT(leftmost, Level_08::BRIDGED_LEFT_BOUND - 60) << "it ran on past its bound";
+    EXPECT_TRUE(level.taran1->alive);
+}
+
+// A ball waiting under the paddle wheel is swept on to the right by its
+// lower blades, alive.
+TEST_F(Level08, ThePaddleWheelSweepsTheBallOnToTheRight) {
+    Level_08 level;
+    px::Body* ball = level.player->body();
+    ball->setTransform(Level::CTV(1900, 280), 0);
+    ball->setLinearVelocity({0, 0});
+    run(level, 90);
+    EXPECT_TRUE(level.player->alive);
+    EXPECT_GT(level.player->sprite->x(), 2000);
+}
+
+// The frame holds every number the level names (the charging box's new
+// bound and the view points), and every box starts between its bounds and
+// patrols on its ground there.
+TEST_F(Level08, TheFrameHoldsItsNumbersAndEveryBoxPatrolsOnItsGround) {
+    Level_08 level;
+    EXPECT_LT(level.frame.left(), Level_08::BRIDGED_LEFT_BOUND);
+    EXPECT_GE(level.frame.right(), 2420 + 30) << "the last view point";
+    std::vector<RollBox*> boxes;
+    for (px::Body* b : level.world->bodies())
+        if (auto* box = dynamic_cast<RollBox*>(b->userPointer<GameObject>())) boxes.push_back(box);
+    ASSERT_EQ(boxes.size(), 3u);
+    for (const RollBox* box : boxes) {
+        EXPECT_GT(box->sprite->x(), box->x1) << box->sprite->name();
+        EXPECT_LT(box->sprite->x(), box->x2) << box->sprite->name();
+        EXPECT_GT(box->x1, level.frame.left());
+    }
+    std::vector<double> startYs;
+    for (const RollBox* box : boxes) startYs.push_back(box->sprite->y());
+    run(level, 90);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        EXPECT_TRUE(boxes[i]->alive) << boxes[i]->sprite->name();
+        EXPECT_NEAR(boxes[i]->sprite->y(), startYs[i], 25) << boxes[i]->sprite->name() << " left its ground";
+    }
 }
