@@ -5,6 +5,7 @@
 #include "chapter1/Levels/Level_03.h"
 #include "chapter1/Levels/Level_04.h"
 #include "chapter1/Levels/Level_05.h"
+#include "chapter1/Levels/Level_07.h"
 #include "chapter1/Levels/Level_08.h"
 
 namespace chapter1 {
@@ -13,7 +14,7 @@ namespace {
 // Each level class adds itself here.
 constexpr LevelList kLevels = {&MakeLevel<Level_01>, &MakeLevel<Level_02>, &MakeLevel<Level_03>,
                                &MakeLevel<Level_04>, &MakeLevel<Level_05>, nullptr,
-                               nullptr,             &MakeLevel<Level_08>};
+                               &MakeLevel<Level_07>, &MakeLevel<Level_08>};
 } // namespace
 
 LevelFactory LevelClass(int n) { return LevelIn(kLevels, n); }
