@@ -40,6 +40,12 @@ CRATE_AT = (640, 232.5)
 WATER_AT = (704, 270)         # brim-full: the crate floats high enough to be a step
 PLANK4_AT = (1420, 110)
 
+# Each enemy on the ground it patrols, and its bounds (the class's numbers).
+ENEMIES = [("taranBox1", "c4/TaranBox", -1150, VALLEY), ("rollBox1", "c4/RollBox", -470, 193),
+           ("rollBox2", "c4/RollBox", 1630, 200)]
+BOUNDS = {"taranBox1": (-1355, -792), "rollBox1": (-650, -287), "rollBox2": (1545, 1723)}
+VIEW_XS = (-676, -291, 171, 661, 1110, 1755)
+
 STARS = [(-1470, 268), (-1250, 403), (-1000, 238), (-840, 335), (-450, 160), (330, 262), (1540, 92)]
 
 
@@ -64,8 +70,8 @@ def build(m):
     art.land("land2", LAND2[0][0], LAND2[0][1], relative(LAND2, LAND2[0]))
     art.symbol("plane1", "c4/Level07Pier", *PIER_TOP)
     art.symbol("bridge", "c4/Level07Plank190", *PLANK_TOP)
-    art.symbol("taranBox1", "c4/TaranBox", -1150, VALLEY - 17.75)
-    art.symbol("rollBox1", "c4/RollBox", -470, 193 - 17.75)
+    for name, symbol, x, ground in ENEMIES:
+        art.symbol(name, symbol, x, ground - 17.75)
     art.symbol("key", "c4/Level07Key", *KEY_AT)
     art.symbol("stopper", "c4/Level07Stopper", *STOP_AT)
     art.symbol("hole", "c4/Level07Lock", *LOCK_AT)
@@ -73,7 +79,6 @@ def build(m):
     art.symbol("box1", "c4/Crate", *CRATE_AT)
     art.symbol("water1", "c4/Level07Water", *WATER_AT)
     art.symbol("plane4", "c4/Level07Plank240", *PLANK4_AT)
-    art.symbol("rollBox2", "c4/RollBox", 1630, 200 - 17.75)
     for x, y in STARS:
         art.symbol("", "c4/GoldStar", x, y)
     art.symbol("playerBall", "c4/PlayerBall", -1500, 280)
@@ -112,3 +117,11 @@ def build(m):
     home = STOP_AT[0] - ART.KEY_LENGTH
     m.expect(ART.LEDGE_LEVEL[0][0] <= home and LAND2[0][0] < STOP_AT[0])
     m.expect(LOCK_AT[1] + 14.35 < KEY_AT[1] - ART.KEY_BAR)
+    # The frame's left edge lies left of every bound and rope end, its right
+    # edge 30 px or more right of every number; each enemy starts inside its
+    # bounds.
+    left, right = FRAME[0], FRAME[0] + FRAME[2]
+    m.expect(left < min(min(b) for b in BOUNDS.values()) and left < BRIDGE_FROM[0])
+    m.expect(right >= max(max(max(b) for b in BOUNDS.values()), max(VIEW_XS)) + 30)
+    for name, _, x, _ in ENEMIES:
+        m.expect(BOUNDS[name][0] < x < BOUNDS[name][1])
