@@ -173,6 +173,9 @@ private:
             std::printf("%5d x %8.1f y %7.1f vx %6.2f vy %6.2f %s checkpoint %.0f status %.0f score %.0f\n", frames_,
                         v("x"), v("y"), v("vx"), v("vy"), v("ground") ? "ground" : "air   ", v("checkpoint"),
                         v("status"), v("score"));
+            if (observe("boss.x"))
+                std::printf("      health %.0f boss x %8.1f y %7.1f health %.0f mood %.0f conduct %.0f\n", v("health"),
+                            v("boss.x"), v("boss.y"), v("boss.health"), v("boss.mood"), v("boss.conduct"));
         }
         if (options_.pngEvery > 0 && frames_ % options_.pngEvery == 0) writePng();
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "chapter1/Game.h"
+#include "chapter1/GameObjects/BossStates.h"
 #include "chapter1/GameObjects/Player.h"
 #include "chapter1/Levels/Level.h"
 #include "Share/Input.h"
@@ -48,6 +49,19 @@ std::vector<int> GamePlay::heldKeys() const {
 
 void GamePlay::frame() { stage_->frame(); }
 
+std::optional<double> GamePlay::observeBoss(const chapter1::Level& level, const std::string& field) {
+    const chapter1::LiveObject* boss = level.Boss();
+    if (!boss || !boss->sprite) return std::nullopt;
+    const auto* states = dynamic_cast<const chapter1::BossStates*>(boss);
+    if (field == "health") return boss->health;
+    if (field == "conduct" && states) return states->conduct;
+    if (field == "mood" && states) return states->mood;
+    if (field == "x") return boss->sprite->x();
+    if (field == "y") return boss->sprite->y();
+    if (field == "dx" && level.player && level.player->sprite) return boss->sprite->x() - level.player->sprite->x();
+    return std::nullopt;
+}
+
 std::optional<double> GamePlay::observe(const std::string& what) const {
     const chapter1::Game* g = game();
     // The game screen has moved past the walkthrough's level (or quit after
@@ -62,10 +76,12 @@ std::optional<double> GamePlay::observe(const std::string& what) const {
     const chapter1::Level& level = *g->level;
     if (what == "score") return chapter1::Level::score + level.scoreBeforeCheckpoint;
     const chapter1::Player* ball = level.player;
+    if (what.compare(0, 5, "boss.") == 0) return observeBoss(level, what.substr(5));
     if (!ball) return std::nullopt;
     if (what == "x") return ball->sprite->x();
     if (what == "y") return ball->sprite->y();
     if (what == "alive") return ball->alive ? 1 : 0;
+    if (what == "health") return ball->health;
     if (what == "ground") return ball->condition == chapter1::LiveObject::LAND ? 1 : 0;
     if (what == "vx" || what == "vy") {
         if (!ball->body()) return 0.0;

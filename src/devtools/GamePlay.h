@@ -13,7 +13,8 @@ class Stage;
 
 namespace chapter1 {
 class Game;
-}
+class Level;
+} // namespace chapter1
 
 namespace devtools {
 
@@ -40,6 +41,10 @@ public:
     const std::shared_ptr<px::Stage>& stage() const { return stage_; }
 
 private:
+    // The fifteenth level's boss: health, conduct, mood, x, y, and dx (its x
+    // less the ball's).
+    static std::optional<double> observeBoss(const chapter1::Level& level, const std::string& field);
+
     std::shared_ptr<px::Stage> stage_;
     int level_;
     std::vector<int> held_;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace devtools {
 
@@ -46,11 +47,14 @@ std::optional<Walkthrough::Op> op(const std::string& s) {
 }
 
 bool knownObservable(const std::string& w) {
-    static const char* const plain[] = {"x", "y", "vx", "vy", "checkpoint", "status", "score", "ground", "alive"};
+    static const char* const plain[] = {"x", "y", "vx", "vy", "checkpoint", "status", "score", "ground", "alive", "health"};
     for (const char* p : plain)
         if (w == p) return true;
+    static const char* const boss[] = {"boss.health", "boss.conduct", "boss.mood", "boss.x", "boss.y", "boss.dx"};
+    for (const char* b : boss)
+        if (w == b) return true;
     const std::size_t dot = w.find('.');
-    if (dot == std::string::npos || dot == 0) return false;
+    if (dot == std::string::npos || dot == 0 || w.compare(0, dot, "boss") == 0) return false;
     const std::string field = w.substr(dot + 1);
     return field == "x" || field == "y" || field == "rotation";
 }
@@ -179,6 +183,11 @@ std::optional<double> Walkthrough::wordValue(const std::string& word) {
     if (word == "play") return 0;
     if (word == "won") return 1;
     if (word == "lost") return 2;
+    // A boss's moods and conducts.
+    static const std::pair<const char*, int> bossWords[] = {{"calm", 1}, {"tired", 2}, {"angry", 3}, {"stay", 1},
+                                                           {"roll", 2}, {"slaves", 3}, {"hop", 4}};
+    for (const auto& [name, value] : bossWords)
+        if (word == name) return value;
     return std::nullopt;
 }
 

@@ -20,7 +20,7 @@ bool compare(double a, Walkthrough::Op op, double b) {
 }
 
 std::string describeState(const PlaySubject& s) {
-    char buf[160];
+    char buf[256];
     const auto v = [&](const char* what) { return s.observe(what).value_or(NAN); };
     if (!s.observe("x")) {
         std::snprintf(buf, sizeof buf, "no ball in play, status %.0f", v("status"));
@@ -28,7 +28,13 @@ std::string describeState(const PlaySubject& s) {
     }
     std::snprintf(buf, sizeof buf, "ball at x %.1f y %.1f moving %.2f %.2f m/s, checkpoint %.0f, status %.0f",
                   v("x"), v("y"), v("vx"), v("vy"), v("checkpoint"), v("status"));
-    return buf;
+    std::string state = buf;
+    if (s.observe("boss.x")) {
+        std::snprintf(buf, sizeof buf, "; boss at x %.1f y %.1f, health %.0f, mood %.0f, conduct %.0f", v("boss.x"),
+                      v("boss.y"), v("boss.health"), v("boss.mood"), v("boss.conduct"));
+        state += buf;
+    }
+    return state;
 }
 
 std::string at(const Walkthrough::Step& step) { return "line " + std::to_string(step.line) + " (" + step.keysText + ")"; }

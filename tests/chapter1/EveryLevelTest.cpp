@@ -45,7 +45,10 @@ TEST_P(EveryLevel, HoldsItsManifestAtEveryCheckpoint) {
         }
         ASSERT_EQ(int(level->checkPoints.size()), 1 + m.extraCheckPoints);
         leveltest::ExpectChildrenAndBodiesAsStated(*level, m);
-        if (cp == 0) leveltest::ExpectPointsMakeTheMaximum(*level, m, Game::maxScores[std::size_t(n - 1)]);
+        // The boss fight's points are its waves' boxes, dropped in during the
+        // fight: its gold walkthrough banks them.
+        if (cp == 0 && !level->IsBossLevel())
+            leveltest::ExpectPointsMakeTheMaximum(*level, m, Game::maxScores[std::size_t(n - 1)]);
         leveltest::ExpectOutlinesWithinArt(*level);
         leveltest::ExpectNoRuleHoldsAtBuild(*level);
         if (cp == 0 && n > 1 && !level->IsBossLevel()) leveltest::ExpectBallEntersClearOfLand(*level);

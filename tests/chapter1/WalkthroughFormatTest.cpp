@@ -59,6 +59,21 @@ TEST(WalkthroughFormat, ReadsHeadersStepsConditionsAndComments) {
     EXPECT_EQ(wt->steps[3].until[0].value, 1);  // "won"
 }
 
+TEST(WalkthroughFormat, ReadsTheBossAndItsWords) {
+    std::string error;
+    const auto wt = Walkthrough::parse("level 15\nbudget 50\n"
+                                       "none until boss.mood = tired and boss.conduct = hop and boss.dx > -170\n"
+                                       "right until boss.health = 0 and health >= 20 and boss.y < 305\n",
+                                       error);
+    ASSERT_TRUE(wt) << error;
+    const auto& first = wt->steps[0].until;
+    ASSERT_EQ(first.size(), 3u);
+    EXPECT_EQ(first[0].value, 2);
+    EXPECT_EQ(first[1].value, 4);
+    EXPECT_EQ(first[2].what, "boss.dx");
+    EXPECT_EQ(wt->steps[1].until[1].what, "health");
+}
+
 TEST(WalkthroughFormat, NamesTheLineAndTheProblem) {
     struct Case { const char* text; const char* problem; };
     const Case cases[] = {
@@ -67,6 +82,7 @@ TEST(WalkthroughFormat, NamesTheLineAndTheProblem) {
         {"budget 10\nright until x >", "line 2: an unfinished condition"},
         {"budget 10\nright until x ~ 1", "line 2: \"~\" is no comparison"},
         {"budget 10\nright until height > 1", "nothing called \"height\""},
+        {"budget 10\nright until boss.rotation > 1", "nothing called \"boss.rotation\""},
         {"budget 10\nright until x > far", "\"far\" is no number"},
         {"budget 10\nright until x > 1 or y < 2", "expected \"and\""},
         {"budget 10\nright until x > 1 and", "a condition must follow"},

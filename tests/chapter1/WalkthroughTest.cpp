@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "chapter1/FinalMovie.h"
 #include "chapter1/Levels/LevelTable.h"
 #include "devtools/GamePlay.h"
 #include "devtools/WalkthroughRunner.h"
@@ -25,8 +26,10 @@ std::string walkthroughFile(int level, int checkPoint) {
 
 class LevelWalkthrough : public ch1test::GameTest, public ::testing::WithParamInterface<int> {
 protected:
-    // How many checkpoints the level has, its start included.
+    // How many checkpoints the level has, its start included; the boss
+    // fight's phases 2 and 3 start at checkpoints it writes itself.
     static int checkPointsOf(int level) {
+        if (level == Level::BOSS_LEVEL) return 3;
         Level::checkPoint = 0;
         return int(LevelClass(level)()->checkPoints.size());
     }
@@ -54,7 +57,10 @@ TEST_P(LevelWalkthrough, WinsFromTheStartWithGoldAndFromEachCheckpoint) {
         ASSERT_TRUE(result.ok) << wt->name << ": " << result.message;
         EXPECT_EQ(play.observe("status"), Level::WIN);
         Game* g = play.game();
-        if (n < Game::LEVELS) {
+        if (n == Game::LEVELS) {
+            EXPECT_FALSE(g) << "the game screen quit";
+            EXPECT_TRUE(std::dynamic_pointer_cast<FinalMovie>(app::Program::currentScreen())) << "the final movie";
+        } else {
             ASSERT_TRUE(g);
             EXPECT_EQ(g->levelId, n + 1);
             if (Game::HasLevel(n + 1)) {

@@ -7,14 +7,29 @@
 #include "chapter1/Levels/Level_05.h"
 #include "chapter1/Levels/Level_07.h"
 #include "chapter1/Levels/Level_08.h"
+#include "chapter1/Levels/Level_15.h"
 
 namespace chapter1 {
 
 namespace {
-// Each level class adds itself here.
-constexpr LevelList kLevels = {&MakeLevel<Level_01>, &MakeLevel<Level_02>, &MakeLevel<Level_03>,
-                               &MakeLevel<Level_04>, &MakeLevel<Level_05>, nullptr,
-                               &MakeLevel<Level_07>, &MakeLevel<Level_08>};
+// Each level class adds itself here, one line a level; none where it is not built yet.
+constexpr LevelList kLevels = {
+    &MakeLevel<Level_01>,  // 1
+    &MakeLevel<Level_02>,  // 2
+    &MakeLevel<Level_03>,  // 3
+    &MakeLevel<Level_04>,  // 4
+    &MakeLevel<Level_05>,  // 5
+    nullptr,  // 6
+    &MakeLevel<Level_07>,  // 7
+    &MakeLevel<Level_08>,  // 8
+    nullptr,  // 9
+    nullptr,  // 10
+    nullptr,  // 11
+    nullptr,  // 12
+    nullptr,  // 13
+    nullptr,  // 14
+    &MakeLevel<Level_15>,  // 15
+};
 } // namespace
 
 LevelFactory LevelClass(int n) { return LevelIn(kLevels, n); }
