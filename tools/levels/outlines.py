@@ -130,7 +130,10 @@ def wheel(blades, inner, outer, width, turn=0, hub=0, hub_points=12):
     return out
 
 
-def cross(reach, width):
+def cross(reach, width, hub=0, hub_points=8):
     """A cross centred on its origin: a width x width centre, then four arms `width`
-    wide reaching `reach` px from the origin, right, down, left, up. Pieces: 5."""
-    return [rect(-width / 2, -width / 2, width, width)] + wheel(4, width / 2, reach, width)
+    wide reaching `reach` px from the origin, right, down, left, up; with hub > 0 a
+    capstan's drum last, a regular polygon of hub_points corners and that radius.
+    Pieces: 5 (6 with the hub)."""
+    out = [rect(-width / 2, -width / 2, width, width)] + wheel(4, width / 2, reach, width)
+    return out + [regular(hub_points, hub, -90 + 180.0 / hub_points)] if hub > 0 else out

@@ -45,6 +45,7 @@ class PiecesTest(unittest.TestCase):
         ("paddle wheel with a hub", o.wheel(4, 10, 90, 15, turn=45, hub=12), 5),
         ("water mill", o.wheel(8, 124.8, 169.85, 15), 8),
         ("cross", o.cross(45, 10), 5),
+        ("capstan cross with its drum", o.cross(45, 10, hub=9), 6),
     ]
 
     def test_every_piece_is_convex_clockwise_and_small_enough(self):

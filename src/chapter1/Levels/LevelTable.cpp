@@ -7,6 +7,7 @@
 #include "chapter1/Levels/Level_05.h"
 #include "chapter1/Levels/Level_07.h"
 #include "chapter1/Levels/Level_08.h"
+#include "chapter1/Levels/Level_09.h"
 #include "chapter1/Levels/Level_15.h"
 
 namespace chapter1 {
@@ -22,7 +23,7 @@ constexpr LevelList kLevels = {
     nullptr,  // 6
     &MakeLevel<Level_07>,  // 7
     &MakeLevel<Level_08>,  // 8
-    nullptr,  // 9
+    &MakeLevel<Level_09>,  // 9
     nullptr,  // 10
     nullptr,  // 11
     nullptr,  // 12
