@@ -22,13 +22,14 @@ LAND1 = [(-1480, 300), (-1440, 300), (-1400, 299), (-1370, 297), (-1340, 296), (
 # land2: the pit's right wall with the plank's other recess, the crate's
 # stretch to the catapult, the wall and the ledge (y 114) behind it, the
 # box's flat (y 290), two steps up to checkpoint 1's plateau (y 120), the
-# pool's basin and the far bank (checkpoint 2) to the chasm.
+# pool's basin and the far bank, low by the pool (y 160) and up to checkpoint
+# 2's ground (y 120), to the chasm.
 LAND2 = [(-960, 560), (-960, 315), (-930, 315), (-930, 300), (-840, 300), (-705, 300), (-700, 296), (-700, 120),
-         (-694, 114), (-600, 114), (-526, 116), (-520, 122), (-520, 284), (-514, 290), (-300, 290), (-100, 290),
-         (140, 290), (145, 289), (150, 284), (150, 226), (156, 220), (234, 220), (240, 214), (240, 156), (246, 150),
-         (300, 150), (322, 132), (340, 122), (352, 120), (466, 120), (470, 126), (474, 314), (480, 320),
-         (775, 322), (1074, 320), (1078, 314), (1080, 126), (1086, 120), (1200, 120), (1324, 120), (1330, 126),
-         (1330, 560), (200, 560)]
+         (-694, 114), (-526, 116), (-520, 122), (-520, 284), (-514, 290), (-200, 290), (140, 290), (145, 289),
+         (150, 284), (150, 226), (156, 220), (234, 220), (240, 214), (240, 156), (246, 150), (300, 150), (322, 132),
+         (340, 122), (352, 120), (466, 120), (470, 126), (474, 214), (480, 220), (675, 222), (874, 220), (878, 214),
+         (880, 166), (886, 160), (990, 158), (1045, 130), (1080, 120), (1324, 120), (1330, 126), (1330, 560),
+         (200, 560)]
 
 # land3: past the chasm to the right edge.
 LAND3 = [(1600, 560), (1600, 126), (1606, 120), (1700, 120), (1800, 124), (1960, 124), (1960, 560), (1780, 560)]
@@ -43,11 +44,12 @@ STAND = (-760, 300)
 CAPSTAN_SETTLE = -17.1887
 STOPPER = (-672, 114)
 
-POOL_LEFT, POOL_RIGHT, SURFACE = 470, 1080, 180
-# A crate floats with 21 px of its 75 under water.
-FLOAT_Y = SURFACE - 21 + 37.5
+POOL_LEFT, POOL_RIGHT, SURFACE = 470, 880, 180
+# A crate floats with 21 px of its 75 under water; the pool is 40 px deep, so
+# a crate the ball stands on rests on its floor and keeps level.
+FLOAT_Y = SURFACE + 21.4 - 37.5
 
-STARS = [(-1260, 215), (-1055, 265), (-835, 180), (-640, 85), (-250, 250), (195, 185), (630, 110), (860, 110),
+STARS = [(-1260, 215), (-1055, 265), (-835, 180), (-640, 85), (-250, 250), (195, 185), (575, 110), (725, 110),
          (1450, 90)]
 
 
@@ -76,8 +78,8 @@ def build(m):
     art.symbol("box1", "c4/Crate", -895, 262.5)
     art.symbol("rollBox1", "c4/RollBox", -1260, 282.25)
     art.symbol("rollBox2", "c4/RollBox", -150, 272.25)
-    art.symbol("box2", "c4/Crate", 630, FLOAT_Y)
-    art.symbol("box3", "c4/Crate", 860, FLOAT_Y)
+    art.symbol("box2", "c4/Crate", 575, FLOAT_Y)
+    art.symbol("box3", "c4/Crate", 725, FLOAT_Y)
     art.symbol("water1", "c4/Level09Water", POOL_LEFT, SURFACE)
     art.symbol("middlePlane", "c4/Level09Plank90", 1363, 108)
     art.symbol("upPlane", "c4/Level09Plank120", 1555, 105)
@@ -111,3 +113,5 @@ def build(m):
     # The crate's stop lies left of the capstan's sweep, the arm reaches over the ledge.
     m.expect(ART.STAND[0][0][0] < ART.CAPSTAN_PIN[0] - 45.3)
     m.expect(STAND[0] + ART.ARM_PIN[0] + 72.5 > LAND2[8][0])
+    # The water fills the pool from wall to wall and down to its floor.
+    m.expect(POOL_RIGHT - POOL_LEFT == ART.WATER_W and SURFACE + ART.WATER_H == LAND2[30][1])
