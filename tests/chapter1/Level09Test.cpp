@@ -21,8 +21,8 @@ TEST_F(Level09, Probe) {
     Level_09 level;
     px::Body* cross = leveltest::bodyOn(level, "cross");
     px::Body* arm = leveltest::bodyOn(level, "jumpPlane");
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 600; ++i) {
         run(level, 1);
-        if (i % 20 == 0) std::printf("%d cross %.4f arm %.4f\n", i, cross->angle(), arm->angle());
+        if (i % 20 == 0) std::printf("%d cross %.4f arm %.4f roll1 %.1f %.1f\n", i, cross->angle(), arm->angle(), level.Child("rollBox1")->x(), level.Child("rollBox2")->x());
     }
 }

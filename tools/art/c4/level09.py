@@ -16,7 +16,7 @@
                      reaches PIER_POST px down into the chasm.
     Level09Plank120  a loose plank 120 x 15 hanging below its origin.
     Level09Plank90   a loose plank 90 x 12 hanging below its origin.
-    Level09Water     410 x 40, surface on its origin's line.
+    Level09Water     360 x 40, surface on its origin's line.
 """
 
 import os
@@ -48,7 +48,7 @@ CAPSTAN = o.cross(45, 10, hub=9)
 STOPPER = [(-20, 0), (-16, -3), (16, -3), (20, 0), (0, 5)]
 
 PIER_POST = 440
-WATER_W, WATER_H = 410, 40
+WATER_W, WATER_H = 360, 40
 
 STONE = k.Tone("#ddd8cf", "#a39b8f", "#57514a")
 
