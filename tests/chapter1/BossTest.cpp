@@ -328,6 +328,21 @@ TEST_F(Boss, AWinUnderThePauseMenuWaitsBehindIt) {
     EXPECT_TRUE(std::dynamic_pointer_cast<FinalMovie>(app::Program::currentScreen()));
 }
 
+TEST_F(Boss, ADeathAnimationOfALevelRebuiltMeanwhileWinsNothing) {
+    parkBall = true;
+    Game& g = arena(2);
+    play(2 * kFrames + 2);
+    boss->health = 10;
+    boss->BecomeTired();
+    boss->WasKicked();
+    play(20);
+    g.Reset();  // the reset key, before the animation's frame
+    play(3 * kFrames);
+    ASSERT_EQ(game(), &g);
+    EXPECT_EQ(g.level->status, Level::PLAY);
+    EXPECT_TRUE(boss->alive) << "the new attempt's boss";
+}
+
 TEST_F(Boss, TheCrushLimitKillsTheBossToo) {
     arena(2);
     play(1);

@@ -122,6 +122,7 @@ TEST_F(Level15, TheLastWinFinishesTheChapterWithItsCups) {
     EXPECT_TRUE(std::dynamic_pointer_cast<FinalMovie>(app::Program::currentScreen()));
     EXPECT_FALSE(heard("LevelCompleted"));
     EXPECT_EQ(record()["currentLevel"], 16);
+    EXPECT_TRUE(app::Program::DataFlag("l1")) << "chapter 2 opened";
     EXPECT_EQ(Game::LevelMedal(15), 1);
     for (int n : {13, 14, 15, 16}) EXPECT_TRUE(won(n)) << "achievement " << n;
     EXPECT_EQ(recordOnDisk()["currentLevel"], 16) << "saved";
