@@ -5,6 +5,9 @@
 // boss's own rules are in BossTest.
 #include "GameFixture.h"
 
+#include "devtools/GamePlay.h"
+#include "devtools/WalkthroughRunner.h"
+
 #include "Share/GameMenu.h"
 #include "app/SoundManager.h"
 #include "chapter1/FinalMovie.h"
@@ -100,6 +103,21 @@ TEST_F(Level15, TheHeartsFollowTheBossAndALossRebuildsAtThePhaseReached) {
     ASSERT_TRUE(music);
     EXPECT_EQ(music->id, "Boss");
     EXPECT_EQ(music->position, 0) << "from its start at every build";
+}
+
+// The gold walkthrough meets each wave with the boss on one side of the
+// middle; this one meets each on the other side, and reaches every box.
+TEST_F(Level15, EveryWaveCanBeClearedWithTheBossOnEitherSide) {
+    std::string error;
+    const auto wt = devtools::Walkthrough::load(
+        std::string(PELLIX_SOURCE_DIR) + "/tests/walkthroughs/chapter1/level15-mirror.txt", error);
+    ASSERT_TRUE(wt) << error;
+    devtools::GamePlay play(stage, wt->level, wt->checkpoint);
+    const auto result = devtools::WalkthroughRunner::run(*wt, play);
+    ASSERT_TRUE(result.ok) << result.message;
+    EXPECT_EQ(Level::checkPoint, 2);
+    EXPECT_EQ(Level::score, Game::maxScores[14]) << "the five boxes' points, banked";
+    EXPECT_EQ(boss().conduct, BossBox::HOP);
 }
 
 // All fourteen other levels at gold and every other achievement but the
