@@ -5,6 +5,7 @@
 #include "chapter1/Levels/Level_03.h"
 #include "chapter1/Levels/Level_04.h"
 #include "chapter1/Levels/Level_05.h"
+#include "chapter1/Levels/Level_06.h"
 #include "chapter1/Levels/Level_07.h"
 #include "chapter1/Levels/Level_08.h"
 #include "chapter1/Levels/Level_09.h"
@@ -20,7 +21,7 @@ constexpr LevelList kLevels = {
     &MakeLevel<Level_03>,  // 3
     &MakeLevel<Level_04>,  // 4
     &MakeLevel<Level_05>,  // 5
-    nullptr,  // 6
+    &MakeLevel<Level_06>,  // 6
     &MakeLevel<Level_07>,  // 7
     &MakeLevel<Level_08>,  // 8
     &MakeLevel<Level_09>,  // 9
