@@ -42,6 +42,11 @@ LIFT_X, LIFT_Y = -756, RACK_BOTTOM - ART.RACK["pitch"]
 LIFT_LOW_LINE, LIFT_HIGH_LINE = 378, 118
 RACK_X = LIFT_X + COGS.COG["tip_r"] - COG_BITE + ART.RACK["height"]
 
+# The charging boxes' patrol bounds (the class states them) and where each starts.
+BOUNDS = {"taranBox1": (-1360, -935), "ach3": (1472, 1805)}
+STARTS = {"taranBox1": (-1150, 374 - 17.75), "ach3": (1700, 320 - 17.75)}
+VIEW_XS = (-1025, -440, 330, 606, 1190, 1700)
+
 CHUTE_AT = (620, 108)
 WATER_AT = (-130, 330)
 
@@ -68,13 +73,13 @@ def build(m):
     art.symbol("podium", "c4/Level06Podium", 1510, 220)
     art.symbol("lift", "c4/Level06Lift", LIFT_X, LIFT_Y)
     art.symbol("gear", "c4/Level05Cog", LIFT_X, LIFT_Y)
-    art.symbol("taranBox1", "c4/TaranBox", -1150, 374 - 17.75)
+    art.symbol("taranBox1", "c4/TaranBox", *STARTS["taranBox1"])
     art.symbol("box1", "c4/Crate", -310, 233 - 37.5)
     art.symbol("wheel1", "c4/Level04CartWheel", 160, 220)
     art.symbol("wheel2", "c4/Level04CartWheel", 240, 220)
     art.symbol("cargo", "c4/Level06Cart", 200, 216)
     art.symbol("box2", "c4/Crate", 1545, 220 - 37.5)
-    art.symbol("ach3", "c4/TaranBox", 1700, 320 - 17.75)
+    art.symbol("ach3", "c4/TaranBox", *STARTS["ach3"])
     art.symbol("water", "c4/Level06Water", *WATER_AT)
     for x, y in STARS:
         art.symbol("", "c4/GoldStar", x, y)
@@ -101,6 +106,13 @@ def build(m):
     m.expect(len(STARS) == 8)
     # The lift starts beyond its low line, or it would never move, and the
     # rack reaches past the cog at both ends of its travel.
+    # The frame holds every bound and view point, with 30 px to spare on the
+    # right, and each box starts inside its bounds.
+    left, right = FRAME[0], FRAME[0] + FRAME[2]
+    m.expect(left < min(min(b) for b in BOUNDS.values()))
+    m.expect(right >= max(max(max(b) for b in BOUNDS.values()), max(VIEW_XS)) + 30)
+    for name, (x, _) in STARTS.items():
+        m.expect(BOUNDS[name][0] < x < BOUNDS[name][1])
     m.expect(LIFT_Y > LIFT_LOW_LINE + 10)
     m.expect(RACK_BOTTOM > LIFT_LOW_LINE + 20)
     m.expect(RACK_BOTTOM - ART.RACK_LENGTH < LIFT_HIGH_LINE - 5)
