@@ -21,12 +21,13 @@ constexpr Material kWheel{3, 0.4, 0};
 constexpr double kWheelDiameter = 26;
 constexpr Material kPaddle{1, 0.6, 0};
 
-// A pole that only falls clockwise, by up to a quarter turn, and settles.
+// The pole and the hammer settle instead of swinging on.
 constexpr double kPoleDamping = 1;
 constexpr double kHammerDamping = 1;
 // The lever's pivot on the ledge, in level pixels.
 constexpr px::Point kLeverPivot{690, 75.5};
-// The paddle wheel's motor: anticlockwise on screen, gently.
+// The paddle wheel's motor: the joint's speed is the ground's minus the
+// wheel's, so 2 turns the wheel anticlockwise on screen, gently.
 constexpr double kPaddleTorque = 50;
 constexpr double kPaddleSpeed = 2;
 
@@ -81,6 +82,8 @@ Level_08::Level_08() : Level(ID) {
     BuildFallZones();
 }
 
+// The joint's angle is the land's minus the pole's: -90 to 0 degrees lets
+// the pole fall only clockwise, by up to a quarter turn.
 void Level_08::BuildPole(px::Body* land) {
     pole_ = Child("plane1");
     px::Body* pole = CreatePlank("plane1", kPole, GeomInfo::Plank(15, 220, 7.5, 212.5));
