@@ -1,7 +1,8 @@
 // Level 6's own mechanisms and rule, built from the game's own map: the lift
 // turning at its two lines with a hold at each reversal, the lift riding its
 // rack for ever, the three lost-object tests at their bounds, and achievement
-// 3 earned by the gold walkthrough. What every level must hold is the
+// 3 earned by the gold walkthrough, and the podium that the last crate cannot
+// slide in under. What every level must hold is the
 // every-level test's.
 #include "Chapter1Fixture.h"
 #include "GameFixture.h"
@@ -162,6 +163,22 @@ TEST_F(Level06, ACrateOrTheCartIsLostOnlyBeyondItsBounds) {
         }
         TearDown();
     }
+}
+
+// Down on the last box's floor, the last crate shoved back left stops at the
+// podium's end instead of sliding in under it, where the ball could never get
+// behind it again to push it to the end wall; the box and the ball pass below.
+TEST_F(Level06, TheLastCrateCannotHideUnderThePodium) {
+    Level_06 level;
+    px::Body* crate = leveltest::bodyOn(level, "box2");
+    crate->setTransform(Level::CTV(1700, 282.5), 0);
+    crate->setLinearVelocity({-6, 0});
+    px::Body* ball = level.player->body();
+    ball->setTransform(Level::CTV(1590, 300), 0);
+    ball->setLinearVelocity({-6, 0});
+    run(level, 60);
+    EXPECT_GT(crate->position().x * Level::PTM, 1600 + 37.5 - 3) << "it went in under the podium";
+    EXPECT_LT(ball->position().x * Level::PTM, 1560) << "the ball did not pass below";
 }
 
 class Level06Achievement : public ch1test::GameTest {};

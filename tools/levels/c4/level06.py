@@ -23,11 +23,11 @@ LAND1 = [(-1500, 310), (-1425, 310), (-1405, 322), (-1380, 374), (-910, 374), (-
 # crate's shelf (y 233), the wall the crate climbs to the middle ground
 # (y 125), the pool (floor y 420) and the cliff the cart climbs to
 # checkpoint 2's ground (y 108), under the chute down to the valley (y 380),
-# the rise to the podium's ledge (y 220), the last box's floor (y 320) and the
+# the rise to the podium's ledge (y 235), the last box's floor (y 320) and the
 # end wall up to the last ground (y 200).
 LAND2 = [(-736, 600), (-736, 108), (-430, 108), (-430, 233), (-240, 233), (-240, 125), (-130, 125),
          (-130, 420), (300, 420), (300, 108), (620, 108), (700, 156), (800, 236), (900, 326), (960, 366),
-         (1000, 380), (1100, 380), (1180, 338), (1280, 280), (1360, 230), (1390, 220), (1420, 220),
+         (1000, 380), (1100, 380), (1180, 338), (1280, 280), (1360, 244), (1390, 235), (1420, 235),
          (1420, 320), (1850, 320), (1850, 200), (2150, 200), (2150, 600)]
 
 # The lift: its platform reaches left of its origin, where its cog turns on
@@ -46,6 +46,12 @@ RACK_X = LIFT_X + COGS.COG["tip_r"] - COG_BITE + ART.RACK["height"]
 BOUNDS = {"taranBox1": (-1360, -935), "ach3": (1472, 1805)}
 STARTS = {"taranBox1": (-1150, 374 - 17.75), "ach3": (1700, 320 - 17.75)}
 VIEW_XS = (-1025, -440, 330, 606, 1190, 1700)
+
+# The podium juts out over the last box's floor (y 320) low enough that the
+# last crate, once down there, cannot slide in under it out of the ball's
+# reach, and high enough for the box and the ball to pass below.
+PODIUM_TOP = 235
+LAST_FLOOR = 320
 
 CHUTE_AT = (620, 108)
 WATER_AT = (-130, 330)
@@ -70,7 +76,7 @@ def build(m):
     art.symbol("stopper1", "c4/Level06Curb", 70, 233)
     art.symbol("stopper2", "c4/Level06Lip", -1428, 298)
     art.symbol("angleStep", "c4/Level06Chute", *CHUTE_AT)
-    art.symbol("podium", "c4/Level06Podium", 1510, 220)
+    art.symbol("podium", "c4/Level06Podium", 1510, PODIUM_TOP)
     art.symbol("lift", "c4/Level06Lift", LIFT_X, LIFT_Y)
     art.symbol("gear", "c4/Level05Cog", LIFT_X, LIFT_Y)
     art.symbol("taranBox1", "c4/TaranBox", *STARTS["taranBox1"])
@@ -78,7 +84,7 @@ def build(m):
     art.symbol("wheel1", "c4/Level04CartWheel", 160, 220)
     art.symbol("wheel2", "c4/Level04CartWheel", 240, 220)
     art.symbol("cargo", "c4/Level06Cart", 200, 216)
-    art.symbol("box2", "c4/Crate", 1545, 220 - 37.5)
+    art.symbol("box2", "c4/Crate", 1545, PODIUM_TOP - 37.5)
     art.symbol("ach3", "c4/TaranBox", *STARTS["ach3"])
     art.symbol("water", "c4/Level06Water", *WATER_AT)
     for x, y in STARS:
@@ -113,6 +119,8 @@ def build(m):
     m.expect(right >= max(max(max(b) for b in BOUNDS.values()), max(VIEW_XS)) + 30)
     for name, (x, _) in STARTS.items():
         m.expect(BOUNDS[name][0] < x < BOUNDS[name][1])
+    podium_bottom = PODIUM_TOP + 15
+    m.expect(LAST_FLOOR - 75 < podium_bottom < LAST_FLOOR - 40 - 5)
     m.expect(LIFT_Y > LIFT_LOW_LINE + 10)
     m.expect(RACK_BOTTOM > LIFT_LOW_LINE + 20)
     m.expect(RACK_BOTTOM - ART.RACK_LENGTH < LIFT_HIGH_LINE - 5)
