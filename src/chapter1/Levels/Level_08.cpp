@@ -117,12 +117,14 @@ void Level_08::BuildHammer() {
     CreateJoint(REVOLUTE, hammer, ground, false, false, JointParams::Pin(hammer->position()));
 }
 
+// The cart's body and both wheels first, then a pin at each wheel's origin.
 void Level_08::BuildCart() {
     px::Body* cart = CreateArtBody("cargo", px::BodyType::Dynamic, kCart);
-    for (const char* name : {"wheel1", "wheel2"}) {
-        px::Body* wheel = CreateShapedBody(name, px::BodyType::Dynamic, kWheel, GeomInfo::Circle(kWheelDiameter));
+    px::Body* wheels[] = {
+        CreateShapedBody("wheel1", px::BodyType::Dynamic, kWheel, GeomInfo::Circle(kWheelDiameter)),
+        CreateShapedBody("wheel2", px::BodyType::Dynamic, kWheel, GeomInfo::Circle(kWheelDiameter))};
+    for (px::Body* wheel : wheels)
         if (cart && wheel) CreateJoint(REVOLUTE, cart, wheel, false, false, JointParams::Pin(wheel->position()));
-    }
 }
 
 void Level_08::BuildPaddle() {
