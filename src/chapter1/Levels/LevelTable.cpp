@@ -9,6 +9,7 @@
 #include "chapter1/Levels/Level_07.h"
 #include "chapter1/Levels/Level_08.h"
 #include "chapter1/Levels/Level_09.h"
+#include "chapter1/Levels/Level_10.h"
 #include "chapter1/Levels/Level_15.h"
 
 namespace chapter1 {
@@ -25,7 +26,7 @@ constexpr LevelList kLevels = {
     &MakeLevel<Level_07>,  // 7
     &MakeLevel<Level_08>,  // 8
     &MakeLevel<Level_09>,  // 9
-    nullptr,  // 10
+    &MakeLevel<Level_10>,  // 10
     nullptr,  // 11
     nullptr,  // 12
     nullptr,  // 13
