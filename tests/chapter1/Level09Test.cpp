@@ -186,3 +186,33 @@ TEST_F(Level09, TheCrateOrThePlankIsLostOnlyBelowTheFramesBottom) {
         TearDown();
     }
 }
+
+// The frame holds every number the level names (the standing box's left
+// bound, the last view point), both boxes start between their bounds, and
+// the box on the flat patrols from bound to bound on its ground (rolling,
+// its middle rises by up to half its diagonal less half its side).
+TEST_F(Level09, TheFrameHoldsItsNumbersAndTheBoxOnTheFlatPatrolsOnItsGround) {
+    Level_09 level;
+    EXPECT_LT(level.frame.left(), -1380);
+    EXPECT_GE(level.frame.right(), 1657 + 30) << "the last view point";
+    RollBox* flat = nullptr;
+    for (px::Body* b : level.world->bodies()) {
+        auto* box = dynamic_cast<RollBox*>(b->userPointer<GameObject>());
+        if (!box) continue;
+        EXPECT_GT(box->sprite->x(), box->x1) << box->sprite->name();
+        EXPECT_LT(box->sprite->x(), box->x2) << box->sprite->name();
+        if (box != level.roll1) flat = box;
+    }
+    ASSERT_TRUE(flat);
+    const double y0 = flat->sprite->y();
+    double left = flat->sprite->x(), right = left;
+    for (int i = 0; i < 450; ++i) {
+        run(level, 1);
+        left = std::min(left, flat->sprite->x());
+        right = std::max(right, flat->sprite->x());
+        ASSERT_NEAR(flat->sprite->y(), y0, 8) << "frame " << i << " at x " << flat->sprite->x();
+    }
+    EXPECT_TRUE(flat->alive);
+    EXPECT_LT(left, -380);
+    EXPECT_GT(right, 110);
+}
