@@ -10,7 +10,7 @@ constexpr Material kStill{0, 0.4, 0};
 constexpr Material kPlank{0.4, 0.4, 0};
 constexpr Material kCrate{0.2, 0.7, 0};
 constexpr Material kWood{1, 0.4, 0};
-// So light that the ball's touch shoves it about.
+// A hundredth of the usual box's weight.
 constexpr double kHeldBoxDensity = 0.01;
 // The arm stands turned anticlockwise from its start by 1.719 to 23.995
 // degrees; it starts outside that range, and its stop winds it (and the
