@@ -110,11 +110,13 @@ void SoundManager::StopMusic() {
     nowPlaying.reset();
 }
 
-std::shared_ptr<px::Channel> SoundManager::PlaySound(const std::string& id, double start, bool loop) {
+std::shared_ptr<px::Channel> SoundManager::PlaySound(const std::string& id, double start, bool loop, double volume,
+                                                     double pan) {
     if (!sound) return nullptr;
     if (effectHeard) effectHeard(id);
     if (!engine_) return nullptr;
-    return engine_->play(engine_->loadEffect(SoundPath(id)), start, loop ? px::SoundEngine::kForever : 0);
+    return engine_->play(engine_->loadEffect(SoundPath(id)), start, loop ? px::SoundEngine::kForever : 0, volume,
+                         pan);
 }
 
 void SoundManager::PauseMusic() {

@@ -61,8 +61,10 @@ public:
     // Fades the playing track to silence over real seconds; it goes on silent.
     void FadeOutMusic(double seconds = 1);
     void StopMusic();
-    // None while effects are off, or when no channel is free.
-    std::shared_ptr<px::Channel> PlaySound(const std::string& id, double start = 0, bool loop = false);
+    // None while effects are off, or when no channel is free. A loop whose
+    // loudness follows its source starts at that volume and pan.
+    std::shared_ptr<px::Channel> PlaySound(const std::string& id, double start = 0, bool loop = false,
+                                           double volume = 1, double pan = 0);
     void PauseMusic();
     void UnPauseMusic();
     void PlayRandomGameTrack();

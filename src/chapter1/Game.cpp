@@ -180,7 +180,10 @@ bool Game::AchievementWon(int n) const {
 
 void Game::RemoveLevel() {
     if (!level) return;
-    if (level->clip && level->clip->parent() == this) removeChild(level->clip.get());
+    if (level->clip && level->clip->parent() == this) {
+        StopLoopSounds();
+        removeChild(level->clip.get());
+    }
     level.reset();
 }
 
@@ -304,6 +307,7 @@ void Game::Pause() {
         if (auto field = pauseMenu->getChild<px::TextField>("level_name")) field->setText(name);
         sounds().PauseMusic();
         sounds().PlaySound("Pause");
+        StopLoopSounds();
         showTouchControls(false);
     } else {
         // Resuming a pause the advert gate set took no snapshot: there is none to drop.

@@ -93,6 +93,9 @@ public:
     void SetLevel(int n);
     void Update(px::Event& event);
     virtual void ResetLevelInfo();
+    // Stops the looping sounds of the level's machines: a chapter that has
+    // such machines stops them when play pauses and before its level goes.
+    virtual void StopLoopSounds() {}
     void UpdateMenu();
     void PutIntoGameScore();
     int RealScore() const;

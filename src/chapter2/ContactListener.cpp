@@ -4,6 +4,7 @@
 #include "chapter1/GameObjects/RollBox.h"
 #include "chapter1/Levels/Level.h"
 #include "chapter2/GameObjects/OneSide.h"
+#include "chapter2/GameObjects/Platform.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/PreSolveContact.h"
 
@@ -16,7 +17,8 @@ constexpr double kRisingFaster = -0.1;  // m/s: a ball rising faster than this p
 } // namespace
 
 bool ContactListener::IsOneWaySurface(const px::Body& body) {
-    return dynamic_cast<const OneSide*>(body.userPointer<chapter1::GameObject>()) != nullptr;
+    const auto* object = body.userPointer<chapter1::GameObject>();
+    return dynamic_cast<const OneSide*>(object) || dynamic_cast<const Platform*>(object);
 }
 
 void ContactListener::PreSolve(px::PreSolveContact& contact) const {

@@ -1,5 +1,7 @@
 #include "chapter2/Game.h"
 
+#include "chapter1/Levels/Level.h"
+#include "chapter2/GameObjects/Blade.h"
 #include "chapter2/GameObjects/Player.h"
 #include "chapter2/Levels/LevelTable.h"
 #include "engine/art/ArtLibrary.h"
@@ -27,6 +29,16 @@ Game::Game() : chapter1::Game(chapterTwo()) {}
 void Game::ResetLevelInfo() {
     chapter1::Game::ResetLevelInfo();
     Player::buzzTimes = 0;
+}
+
+} // namespace chapter2
+
+namespace chapter2 {
+
+void Game::StopBladeSounds() {
+    if (!level || !level->world) return;
+    for (px::Body* body : level->world->bodies())
+        if (auto* saw = dynamic_cast<Blade*>(body->userPointer<chapter1::GameObject>())) saw->StopSound();
 }
 
 } // namespace chapter2

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <utility>
 
 #include "chapter1/Game.h"
 
@@ -16,8 +17,13 @@ public:
 
     Game();
     void ResetLevelInfo() override;
+    void StopLoopSounds() override { StopBladeSounds(); }
+    // Silences every saw of the level; each starts its loop again by itself.
+    void StopBladeSounds();
 
 protected:
+    // A game screen of this chapter's rules on another level table (tests).
+    explicit Game(Chapter chapter) : chapter1::Game(std::move(chapter)) {}
     static Chapter chapterTwo();
 };
 

@@ -13,18 +13,15 @@ namespace ch2test {
 
 // A game screen with chapter 2's record and tables whose levels, whatever
 // their number, are chapter 2's test levels on `c5test`.
-class TestGame : public chapter1::Game {
+class TestGame : public chapter2::Game {
 public:
     static std::function<void(TestLevel&)> build;
 
     TestGame() : Game(testChapter()) {}
 
 private:
-    struct ChapterTwo : chapter2::Game {
-        using chapter2::Game::chapterTwo;
-    };
     static Chapter testChapter() {
-        Chapter c = ChapterTwo::chapterTwo();
+        Chapter c = chapterTwo();
         c.createLevel = [](int n) -> std::unique_ptr<chapter1::Level> {
             return std::make_unique<TestLevel>(n, "c5test", build);
         };

@@ -2,6 +2,7 @@
 
 #include "chapter1/Game.h"
 #include "chapter1/Levels/Level.h"
+#include "chapter2/GameObjects/Button.h"
 #include "chapter2/GameObjects/NinjaBox.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Contact.h"
@@ -28,6 +29,7 @@ bool Player::CountsContact(const px::Contact& c) const {
 }
 
 bool Player::LeavesOut(const chapter1::GameObject& other) const {
+    if (dynamic_cast<const Button*>(&other)) return true;
     const auto* creature = dynamic_cast<const chapter1::LiveObject*>(&other);
     return creature && creature->IsEnemy();
 }

@@ -4,8 +4,8 @@
 namespace chapter2 {
 
 // Chapter 2's ball: chapter 1's, except that it sees neither enemies in its
-// contact scan (it never stands on one, nor is wedged or crushed through
-// one), stomps from a lower line (a third of its diameter), only blinks when
+// contact scan, nor buttons (it never stands on one, nor is wedged or
+// crushed through one), stomps from a lower line (a third of its diameter), only blinks when
 // idle, counts no falls, dies to saws through Buzz, which counts them, and
 // a ninja box's side hit that kills it wins "Naughty ninja!".
 class Player : public chapter1::Player {
@@ -20,8 +20,7 @@ public:
 
 protected:
     bool CountsContact(const px::Contact& c) const override;
-    // What the contact scan leaves out: enemies, and the buttons once they
-    // join the chapter.
+    // What the contact scan leaves out: enemies and buttons.
     virtual bool LeavesOut(const chapter1::GameObject& other) const;
     void KilledBy(const chapter1::LiveObject& enemy) override;
     double SideHitLine() const override { return DIAMETER / 3; }

@@ -4,6 +4,10 @@
 
 #include "app/Program.h"
 #include "chapter2/ContactListener.h"
+#include "chapter2/GameObjects/Blade.h"
+#include "chapter2/GameObjects/Button.h"
+#include "chapter2/GameObjects/Door.h"
+#include "chapter2/GameObjects/Platform.h"
 #include "chapter2/GameObjects/OneSide.h"
 #include "chapter2/GameObjects/Player.h"
 #include "chapter2/GameObjects/Star.h"
@@ -116,6 +120,39 @@ OneSide* Level::CreateOneSide(const px::MovieClipPtr& s, const chapter1::GeomInf
     px::Body* ledge = CreateBody({s->x() + p0.x, s->y() + p0.y}, 0, px::BodyType::Static, {0, 0.4, 0}, false,
                                  chapter1::GeomInfo::Edge({{0, 0}, {p1.x - p0.x, 0}}));
     return Adopt(std::make_unique<OneSide>(s, ledge));
+}
+
+bool Level::HasArt(const px::MovieClipPtr& s, const char* what) const {
+    if (s) return true;
+    px::logError("level " + std::to_string(id) + ": " + what + " without art cannot be built");
+    return false;
+}
+
+Blade* Level::CreateBlade(const px::MovieClipPtr& s, double x1, double x2, int startPhase) {
+    return HasArt(s, "a saw") ? Adopt(std::make_unique<Blade>(s, x1, x2, startPhase)) : nullptr;
+}
+
+Button* Level::CreateButton(const px::MovieClipPtr& s, int orient) {
+    return HasArt(s, "a button") ? Adopt(std::make_unique<Button>(s, Button::NEED_TO_HOLD, orient)) : nullptr;
+}
+
+Button* Level::CreateSwitcher(const px::MovieClipPtr& s, int orient) {
+    return HasArt(s, "a switch") ? Adopt(std::make_unique<Button>(s, Button::PRESS_AND_GO, orient)) : nullptr;
+}
+
+Door* Level::CreateDoor(const px::MovieClipPtr& s, Button* button, double fullDelay) {
+    if (!HasArt(s, "a door")) return nullptr;
+    if (!button) {
+        px::logError("level " + std::to_string(id) + ": the door " + s->name() + " has no button; none is built");
+        return nullptr;
+    }
+    return Adopt(std::make_unique<Door>(s, button, fullDelay));
+}
+
+Platform* Level::CreatePlatform(const px::MovieClipPtr& s, int orient, int startPhase, Button* button,
+                                double fullDelay) {
+    if (!HasArt(s, "a platform")) return nullptr;
+    return Adopt(std::make_unique<Platform>(s, orient, startPhase, button, fullDelay));
 }
 
 // Floored, negatives too: -20.2 becomes -21.

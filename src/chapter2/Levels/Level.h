@@ -7,8 +7,12 @@
 
 namespace chapter2 {
 
+class Blade;
+class Button;
 class ContactListener;
+class Door;
 class OneSide;
+class Platform;
 
 // Chapter 2's level base: chapter 1's, drawn on whole pixels, with
 // collision categories, wood and limit bodies, one-way ledges and the
@@ -56,6 +60,20 @@ public:
     // child) to the second's x at the first's height; the art is not moved.
     OneSide* CreateOneSide(const px::MovieClipPtr& s, const chapter1::GeomInfo& geomInfo);
 
+    // The machines, never culled (a level restarted from a checkpoint
+    // builds them all again). Each answers none, after one line on stderr,
+    // without its art (or a door without its button).
+    // A buzz saw running between x1 and x2 (level px).
+    Blade* CreateBlade(const px::MovieClipPtr& s, double x1, double x2, int startPhase = 1);
+    // A hold button, on only while pressed; orient 1 faces right.
+    Button* CreateButton(const px::MovieClipPtr& s, int orient);
+    // A switch, latched on for good once pressed home.
+    Button* CreateSwitcher(const px::MovieClipPtr& s, int orient);
+    Door* CreateDoor(const px::MovieClipPtr& s, Button* button, double fullDelay = 0);
+    // A sliding platform on its button, or shuttling by itself without one.
+    Platform* CreatePlatform(const px::MovieClipPtr& s, int orient, int startPhase, Button* button = nullptr,
+                             double fullDelay = 0);
+
 protected:
     explicit Level(int id);
     // The chapter's maps have their own folder (levels/c5/): their names are
@@ -73,6 +91,8 @@ protected:
     void PlaceBackground(px::DisplayObject& layer, double x, double y) const override;
 
 private:
+    // Whether the art is there to build `what` on; says so when not.
+    bool HasArt(const px::MovieClipPtr& s, const char* what) const;
     template <class Box>
     Box* CreateBox(const px::MovieClipPtr& s, double x1, double x2, int startPhase);
     // Older objects holding the art no longer move or play it.
