@@ -136,7 +136,32 @@ TEST_F(Level08, TheLatchHoldsTheHammerUntilTheLeverIsKnocked) {
     EXPECT_NEAR(level.Child("hammer")->rotation(), 0, 2) << "the hammer fell by itself";
 }
 
-class Level08Achievement : public ch1test::GameTest {};
+class Level08Achievement : public ch1test::GameTest {
+protected:
+    void relaunch() {
+        TearDown();
+        SetUp();
+    }
+};
+
+// Wherever "ach4" is on its patrol when the ball knocks the lever, the
+// hammer sweeps it into the pit.
+TEST_F(Level08Achievement, TheHammerSweepsTheBoxIntoThePitWheneverTheLeverIsKnocked) {
+    for (const int wait : {1, 25, 50, 75, 100, 125}) {
+        SCOPED_TRACE("the lever knocked after " + std::to_string(wait) + " frames");
+        relaunch();
+        std::string error;
+        const auto wt = devtools::Walkthrough::parse("level 8\ncheckpoint 1\nbudget 400\nnone for " +
+                                                         std::to_string(wait) +
+                                                         "\nright for 40\nnone until score >= 200 within 120\n",
+                                                     error);
+        ASSERT_TRUE(wt) << error;
+        devtools::GamePlay play(stage, 8, 1);
+        const auto result = devtools::WalkthroughRunner::run(*wt, play);
+        ASSERT_TRUE(result.ok) << result.message;
+        EXPECT_TRUE(won(4));
+    }
+}
 
 // Knocking the lever from checkpoint 1 lets the hammer sweep "ach4" into
 // the pit, which wins achievement 4.

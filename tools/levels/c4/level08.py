@@ -37,13 +37,13 @@ LAND5 = [(624, 500), (624, 46), (630, 40), (672, 40), (679, 44), (680, 62), (664
 
 # land6: the hammer's floor (y 260) to the pit's left face.
 LAND6 = [(660, 500), (660, 262), (672, 258), (720, 260), (780, 262), (840, 259), (880, 260), (920, 258),
-         (960, 261), (1050, 260), (1086, 262), (1093, 270), (1095, 320), (1091, 380), (1096, 430), (1092, 500),
+         (960, 261), (990, 260), (1006, 262), (1013, 270), (1015, 320), (1011, 380), (1016, 430), (1012, 500),
          (940, 496), (860, 500), (790, 497), (720, 500), (690, 498)]
 
-# land7: past the pit, the crate's floor (y 260) to a wall of 110 px, the
+# land7: past the pit, the crate's floor (y 290) to a wall of 140 px, the
 # upper ground (y 150) of the cart and the stone block, a drop to the paddle
 # wheel's floor (y 300), and the rise to the end (y 200).
-LAND7 = [(1200, 500), (1202, 300), (1198, 270), (1206, 260), (1260, 262), (1346, 260), (1352, 254), (1354, 160),
+LAND7 = [(1180, 500), (1182, 340), (1178, 300), (1186, 290), (1260, 292), (1346, 290), (1352, 284), (1354, 160),
          (1362, 150), (1470, 152), (1640, 150), (1700, 152), (1706, 160), (1710, 290), (1720, 300), (1900, 302),
          (2140, 300), (2240, 250), (2330, 200), (2560, 200), (2560, 500), (2000, 497), (1500, 499)]
 
@@ -52,12 +52,12 @@ PIVOT = (690, 75.5)                      # the lever's pivot
 LEVER = (PIVOT[0], PIVOT[1] - ART.LEVER_PIVOT)
 PIN = (LEVER[0], LEVER[1] + ART.LEVER_PIN)   # straight below the pivot
 HAMMER = (932.9, 95)                     # its head rests on the bar's right end
-CART_AT = (1460, 132)
+CART_AT = (1516, 132)                  # its floor's right end against the stone block
 WHEEL_Y = CART_AT[1] + 5
 STOPPER_AT = (1610, 150)
 PADDLE_AT = (1930, 177)
 
-STARS = [(-1150, -40), (-820, -30), (-450, -70), (230, 55), (460, -20), (750, 65), (1150, 160), (1612, 8)]
+STARS = [(-1150, -40), (-820, -30), (-450, -70), (230, 55), (460, -20), (750, 65), (1090, 160), (1612, 8)]
 
 
 def rel(points, origin):
@@ -80,7 +80,7 @@ def build(m):
     art.symbol("rollBox1", "c4/RollBox", 230, 62.25)
     art.symbol("ach4", "c4/RollBox", 945, 242.25)
     art.symbol("hammer", "c4/Level08Hammer", *HAMMER)
-    art.symbol("box", "c4/Crate", 1313, 222.5)
+    art.symbol("box", "c4/Crate", 1313, 252.5)
     art.symbol("stopper2", "c4/Level08Stopper", *STOPPER_AT)
     art.symbol("wheel1", "c4/Level04CartWheel", CART_AT[0] - 40, WHEEL_Y)
     art.symbol("wheel2", "c4/Level04CartWheel", CART_AT[0] + 40, WHEEL_Y)
@@ -97,7 +97,7 @@ def build(m):
     data.polygons("cargo", ART.CART)
     data.polygons("paddle", ART.PADDLE)
     data.fall_zone("chasmFall", [o.rect(-914, 440, 172, 50)])
-    data.fall_zone("pitFall", [o.rect(1097, 440, 102, 50)])
+    data.fall_zone("pitFall", [o.rect(1017, 440, 162, 50)])
 
     for name, n in (("land1", 16), ("land2", 12), ("land3", 10), ("land4", 11), ("land5", 10), ("land6", 21),
                     ("land7", 23)):
