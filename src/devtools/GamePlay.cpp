@@ -5,6 +5,7 @@
 #include "chapter1/Game.h"
 #include "chapter1/GameObjects/BossStates.h"
 #include "chapter1/GameObjects/Player.h"
+#include "chapter1/GameObjects/Star.h"
 #include "chapter1/Levels/Level.h"
 #include "Share/Input.h"
 #include "engine/display/Stage.h"
@@ -62,6 +63,15 @@ std::optional<double> GamePlay::observeBoss(const chapter1::Level& level, const 
     return std::nullopt;
 }
 
+// Counted when touched: the score a star earns comes only once it has flown
+// to the counter.
+int GamePlay::starsTaken(const chapter1::Level& level) {
+    int taken = 0;
+    for (const auto& object : level.Objects())
+        if (const auto* star = dynamic_cast<const chapter1::Star*>(object.get()); star && star->taken) ++taken;
+    return taken;
+}
+
 std::optional<double> GamePlay::observe(const std::string& what) const {
     const chapter1::Game* g = game();
     // The game screen has moved past the walkthrough's level (or quit after
@@ -75,6 +85,7 @@ std::optional<double> GamePlay::observe(const std::string& what) const {
     if (!g || !g->level) return std::nullopt;
     const chapter1::Level& level = *g->level;
     if (what == "score") return chapter1::Level::score + level.scoreBeforeCheckpoint;
+    if (what == "stars") return starsTaken(level);
     const chapter1::Player* ball = level.player;
     if (what.compare(0, 5, "boss.") == 0) return observeBoss(level, what.substr(5));
     if (!ball) return std::nullopt;

@@ -36,6 +36,10 @@ public:
     // space count as the arrows they stand beside.
     std::vector<int> heldKeys() const;
 
+    // The next walkthrough plays `level`, which the game screen reaches by
+    // winning the one before (a chapter played in a row on one screen).
+    void playOn(int level) { level_ = level; }
+
     // The game screen, none once it has gone (it quit after the last level).
     chapter1::Game* game() const;
     const std::shared_ptr<px::Stage>& stage() const { return stage_; }
@@ -44,6 +48,7 @@ private:
     // The fifteenth level's boss: health, conduct, mood, x, y, and dx (its x
     // less the ball's).
     static std::optional<double> observeBoss(const chapter1::Level& level, const std::string& field);
+    static int starsTaken(const chapter1::Level& level);
 
     std::shared_ptr<px::Stage> stage_;
     int level_;

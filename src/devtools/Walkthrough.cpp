@@ -47,7 +47,8 @@ std::optional<Walkthrough::Op> op(const std::string& s) {
 }
 
 bool knownObservable(const std::string& w) {
-    static const char* const plain[] = {"x", "y", "vx", "vy", "checkpoint", "status", "score", "ground", "alive", "health"};
+    static const char* const plain[] = {"x",     "y",     "vx",     "vy",    "checkpoint", "status",
+                                        "score", "stars", "ground", "alive", "health"};
     for (const char* p : plain)
         if (w == p) return true;
     static const char* const boss[] = {"boss.health", "boss.conduct", "boss.mood", "boss.x", "boss.y", "boss.dx"};
