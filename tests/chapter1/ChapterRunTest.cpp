@@ -113,8 +113,15 @@ TEST_F(ChapterRun, PlaysEveryLevelInARowWithGoldAndSavesTheRecord) {
         ASSERT_GE(record()["scores"][std::size_t(n - 1)].get<int>(), Game::maxScores[std::size_t(n - 1)])
             << "gold on level " << n;
     }
-    for (int n = 1; n <= last; ++n) EXPECT_EQ(Game::LevelMedal(n), 1) << "gold on level " << n;
-    EXPECT_EQ(record()["currentLevel"].get<int>(), last + 1);
+    // The record as the store's file holds it once the run is over.
+    const nlohmann::json saved = recordOnDisk();
+    for (int n = 1; n <= last; ++n) {
+        EXPECT_GE(saved["scores"][std::size_t(n - 1)].get<int>(), Game::maxScores[std::size_t(n - 1)]) << n;
+        EXPECT_EQ(Game::LevelMedal(n), 1) << "gold on level " << n;
+    }
+    EXPECT_EQ(saved["currentLevel"].get<int>(), last + 1);
     for (const auto& [achievement, level] : achievementsByLevel)
-        if (level <= last) EXPECT_TRUE(won(achievement)) << "achievement " << achievement << " of level " << level;
+        if (level <= last)
+            EXPECT_EQ(saved["achievements"][std::size_t(achievement - 1)], true)
+                << "achievement " << achievement << " of level " << level;
 }
