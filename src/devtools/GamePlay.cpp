@@ -107,6 +107,7 @@ std::optional<double> GamePlay::observe(const std::string& what) const {
     if (field == "x") return child->x();
     if (field == "y") return child->y();
     if (field == "rotation") return child->rotation();
+    if (field == "dx") return child->x() - ball->sprite->x();
     return std::nullopt;
 }
 

@@ -57,7 +57,7 @@ bool knownObservable(const std::string& w) {
     const std::size_t dot = w.find('.');
     if (dot == std::string::npos || dot == 0 || w.compare(0, dot, "boss") == 0) return false;
     const std::string field = w.substr(dot + 1);
-    return field == "x" || field == "y" || field == "rotation";
+    return field == "x" || field == "y" || field == "rotation" || field == "dx";
 }
 
 // Reads "a op v [and b op w ...]" or a bare flag ("ground", "air", "dead").
