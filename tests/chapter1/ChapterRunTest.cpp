@@ -27,10 +27,15 @@ std::string runWalkthroughOf(int level) {
     return std::filesystem::exists(own) ? own : dir + name;
 }
 
-// The levels from 1 up to the first the game lacks.
+// The last level the run's walkthroughs have been written through: a level
+// that joins the table after it joins the run once its way in the run is
+// written (and this is raised).
+constexpr int kRunWrittenThrough = 6;
+
+// The levels from 1 up to the first the game lacks, as far as the run is written.
 int lastLevelInARow() {
     int n = 0;
-    while (n < Game::LEVELS && Game::HasLevel(n + 1)) ++n;
+    while (n < kRunWrittenThrough && Game::HasLevel(n + 1)) ++n;
     return n;
 }
 
