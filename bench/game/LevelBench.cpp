@@ -16,6 +16,7 @@
 #include "StepClock.h"
 #include "app/Program.h"
 #include "chapter1/Game.h"
+#include "chapter1/GameObjects/LiveObject.h"
 #include "chapter1/GameObjects/Player.h"
 #include "chapter1/Levels/Level.h"
 #include "chapter1/Levels/LevelTable.h"
@@ -99,12 +100,18 @@ void levelUpdate(benchmark::State& state, int n) {
         freshRun(replay.attempt().checkPoint);
         level = chapter1::LevelClass(n)();
     };
+    // The level alone never wins a boss fight: the boss's death animation
+    // wins it on the game screen. Here its death stands for the win.
+    const auto won = [&] {
+        const chapter1::LiveObject* boss = level->Boss();
+        return level->status == Level::WIN || (boss && !boss->alive);
+    };
     start();
     StepTotals steps;
     double seconds = 0;
     for (auto _ : state) {
         if (replay.atEnd() || level->status != Level::PLAY) {
-            replay.finish(level->status == Level::WIN);
+            replay.finish(won());
             start();
         }
         holdOnly(replay.nextKeys());
@@ -116,7 +123,7 @@ void levelUpdate(benchmark::State& state, int n) {
         state.SetIterationTime(secondsBetween(t0, t1));
         seconds += secondsBetween(t0, t1);
     }
-    if (replay.atEnd() || level->status != Level::PLAY) replay.finish(level->status == Level::WIN);
+    if (replay.atEnd() || level->status != Level::PLAY) replay.finish(won());
     reportSteps(state, steps, seconds, "update_per_step");
     checkReplays(state, replay);
     level.reset();
@@ -254,7 +261,9 @@ void levelBuild(benchmark::State& state, int n, int checkPoint, bool freshMemory
     state.counters["first_frame_ms"] = benchmark::Counter(firstFrame * 1e3 / iterations);
     state.counters["worst_ms"] = benchmark::Counter(worst * 1e3);
     state.counters["page_faults"] = benchmark::Counter(double(faults) / iterations);
-    if (!game->level || game->level->checkPoints.size() <= std::size_t(checkPoint))
+    // A boss fight's checkpoints are its phases, with no place in the level.
+    if (!game->level ||
+        (!game->level->IsBossLevel() && game->level->checkPoints.size() <= std::size_t(checkPoint)))
         state.SkipWithError("the level was not built at that checkpoint");
 }
 

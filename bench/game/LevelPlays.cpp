@@ -77,6 +77,8 @@ std::vector<int> levelsOfTheGame() {
 }
 
 int checkPointsOf(int level) {
+    // The boss fight's phases 2 and 3 start at checkpoints the boss writes itself.
+    if (level == chapter1::Level::BOSS_LEVEL) return 3;
     Shell shell;
     chapter1::Level::checkPoint = 0;
     const auto built = chapter1::LevelClass(level)();
