@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "chapter1/FinalMovie.h"
 #include "devtools/GamePlay.h"
 #include "devtools/WalkthroughRunner.h"
 #include "engine/runtime/KeyCodes.h"
@@ -118,6 +119,9 @@ TEST_F(ChapterRun, PlaysEveryLevelInARowWithGoldAndSavesTheRecord) {
         ASSERT_GE(record()["scores"][std::size_t(n - 1)].get<int>(), Game::maxScores[std::size_t(n - 1)])
             << "gold on level " << n;
     }
+    // The boss fight ends the chapter: its win shows the final movie.
+    if (last == Game::LEVELS)
+        EXPECT_TRUE(std::dynamic_pointer_cast<FinalMovie>(app::Program::currentScreen())) << "the final movie";
     // The record as the store's file holds it once the run is over.
     const nlohmann::json saved = recordOnDisk();
     for (int n = 1; n <= last; ++n) {
