@@ -30,6 +30,7 @@ protected:
     double bossX = 320, bossY = kRest;
     // Where the ball waits out of every creature's way (a fight without a player).
     bool parkBall = false;
+    bool withChargingBoxes = true;
     std::function<void(TestLevel&)> extra;
 
     Game& arena(int checkPoint) {
@@ -39,8 +40,10 @@ protected:
             if (extra) extra(level);
             place(level, "rollBox1", 170, -200, "RollBox");
             place(level, "rollBox2", 470, -200, "RollBox");
-            place(level, "taranBox1", 170, -300, "TaranBox");
-            place(level, "taranBox2", 470, -300, "TaranBox");
+            if (withChargingBoxes) {
+                place(level, "taranBox1", 170, -300, "TaranBox");
+                place(level, "taranBox2", 470, -300, "TaranBox");
+            }
             boss = level.CreateBossBox(place(level, "bossBox", bossX, bossY, "BossBox"), 100, 540, Enemy::STANDING);
         };
         return start(Level::BOSS_LEVEL);
@@ -237,6 +240,24 @@ TEST_F(Boss, PhaseTwoDropsThreeWavesOnBothSidesAndPassesToTheHop) {
     EXPECT_EQ(Level::checkPoint, 2);
     EXPECT_EQ(Level::score, Game::maxScores[14]) << "the five minions' points, banked";
     EXPECT_EQ(g.level->scoreBeforeCheckpoint, 0);
+}
+
+TEST_F(Boss, AWaveWhoseArtIsMissingSaysSoAndLetsTheFightGoOn) {
+    parkBall = true;
+    withChargingBoxes = false;
+    {
+        px::LogCapture log;
+        arena(1);
+        EXPECT_TRUE(log.contains("\"taranBox1\"")) << "one line for each missing art";
+        EXPECT_TRUE(log.contains("\"taranBox2\""));
+    }
+    ASSERT_GT(playUntil([&] { return boss->roll1 != nullptr; }, 4 * kFrames), 0);
+    killWave({boss->roll1});
+    ASSERT_GT(playUntil([&] { return boss->roll2 != nullptr; }, 12 * kFrames), 0);
+    killWave({boss->roll1, boss->roll2});
+    ASSERT_GT(playUntil([&] { return boss->conduct == BossBox::HOP; }, 15 * kFrames), 0) << "wave 3 held nothing";
+    EXPECT_EQ(boss->taran1, nullptr);
+    EXPECT_EQ(Level::checkPoint, 2);
 }
 
 TEST_F(Boss, ALossInPhaseTwoStartsTheWavesAgainWithoutTheLostPoints) {

@@ -225,7 +225,10 @@ void BossBox::UpdateHop() {
     if (justLanded) ShakeIt();
 }
 
-void BossBox::WasKicked() { TakeTouch(TOUCH_PAUSE, "BossDamage"); }
+void BossBox::WasKicked() {
+    TakeTouch(TOUCH_PAUSE, "BossDamage");
+    ShowHearts();
+}
 
 void BossBox::Kick() {
     TurnAfterKick();

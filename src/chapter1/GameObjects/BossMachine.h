@@ -61,8 +61,10 @@ protected:
     // heads for the far side; answers true once it is past that side's bound.
     bool RollAcross();
     // A hurt or a harmless touch: the pause after it, the sound, the
-    // creature's hurt (health only while tired), the calm mood, the hearts.
+    // creature's hurt (health only while tired), the calm mood.
     void TakeTouch(double pauseAfter, const char* sound);
+    // The overlay's black hearts show the boss's health.
+    void ShowHearts() const;
     double SpriteX() const;
     double SpriteY() const;
     void Show(const char* label) const;

@@ -151,6 +151,10 @@ void BossMachine<E>::TakeTouch(double pauseAfter, const char* sound) {
     boss_detail::playSound(sound);
     E::WasKicked();
     mood = BASE;
+}
+
+template <class E>
+void BossMachine<E>::ShowHearts() const {
     if (this->levelIn && this->levelIn->gameIn) this->levelIn->gameIn->UpdateMenu();
 }
 
