@@ -19,16 +19,18 @@ FRAME = (-1560, -480, 3360, 920)
 LAND1 = [(-1560, 440), (-1560, 99.7), (-1490, 100), (-1436, 100), (-1425, 104), (-1419, 116), (-1422, 300),
          (-1426, 440)]
 
-# land2: the gap's right cliff, the ground of checkpoint 1 (y 177) with the
+# land2 (where the ball waits, a hollow a few pixels deep holds it still): the
+# gap's right cliff, the ground of checkpoint 1 (y 177) with the
 # crate and the box, a wall no jump clears up to the high bank (y 67), the
 # basin of the water (which reaches on under the high bank), checkpoint 2's
 # ledge (y -5), the pit of the swings with the pillar between them (top y
 # -63.5).
-GAP_CLIFF = [(-745, 440), (-745, 186), (-735, 178), (-640, 177), (-300, 178), (-231, 176)]
-HIGH_BANK = [(-230, 73), (-224, 67), (-40, 67), (-34, 73)]
-BASIN = [(-34, 362), (-28, 368), (456, 368), (462.4, 362)]
-LEDGE = [(462.4, 1), (468, -5), (625, -5), (629, 2)]
-PILLAR = [(632, 420), (1006, 420), (1013, -57), (1017, -63.5), (1104, -63.5), (1110, -56), (1113, 420)]
+GAP_CLIFF = [(-745, 440), (-745, 184), (-640, 177), (-231, 176)]
+HIGH_BANK = [(-230, 73), (-224, 67), (-130, 70), (-40, 67), (-34, 73)]
+BASIN = [(-34, 366), (456, 368), (462.4, 362)]
+LEDGE = [(462.4, 1), (468, -5), (590, -1), (625, -5), (629, 2)]
+PILLAR = [(632, 420), (1006, 420), (1013, -57), (1017, -63.5), (1060, -60.5), (1104, -63.5), (1110, -56),
+          (1113, 420)]
 PIT_END = [(1500, 420), (1500, 440)]
 LAND2 = GAP_CLIFF + HIGH_BANK + BASIN + LEDGE + PILLAR + PIT_END
 
@@ -156,7 +158,7 @@ def build(m):
     # The water fills its basin wall to wall; the mill's paddles clear the basin
     # and the corner of checkpoint 2's ledge.
     m.expect(abs(WATER_AT[0] + ART.WATER[0] - BASIN[-1][0]) < 0.01 and WATER_AT[0] < BASIN[0][0])
-    m.expect(MILL[0] + 169.85 < BASIN[-1][0] - 5 and MILL[1] + 169.85 < BASIN[1][1])
+    m.expect(MILL[0] + 169.85 < BASIN[-1][0] - 5 and MILL[1] + 169.85 < BASIN[0][1])
     m.expect(math.dist(MILL, LEDGE[1]) > 169.85 + 30)
     # The wall up to the high bank is more than a jump (91 px) and less than
     # one from the crate's top.
@@ -167,8 +169,8 @@ def build(m):
     # level, it lies less than a jump (91 px) above that ground and level
     # with the ground after it, short of that ground's cliff.
     reach = math.hypot(190, ART.SWING["top"])
-    for name, edge, after_cliff, after_top in (("swing1", LEDGE[2], PILLAR[2], PILLAR[3]),
-                                               ("swing2", PILLAR[4], LAND3[1], LAND3[2])):
+    for name, edge, after_cliff, after_top in (("swing1", LEDGE[3], PILLAR[2], PILLAR[3]),
+                                               ("swing2", PILLAR[5], LAND3[1], LAND3[2])):
         x, y = SWINGS[name]
         turned = o.turned([(-190, ART.SWING["top"])], -30)[0]
         m.expect(abs(y + turned[1] - (edge[1] + 40)) < 1)
