@@ -1,4 +1,4 @@
-// Plays one level of chapter 1 on its game screen, in a window or headless:
+// Plays one level of chapter 1 or 2 on its game screen, in a window or headless:
 // with a walkthrough (tests/walkthroughs/) or with the keyboard. Prints the
 // ball's track and can write frames as PNGs for review.
 //
@@ -6,8 +6,9 @@
 //   play_level --walkthrough tests/walkthroughs/chapter1/level01.txt
 //   play_level --walkthrough FILE --headless --track --png-every 30 --png-dir /tmp/l1
 //   play_level --level 1 --record /tmp/level01.txt          # a walkthrough draft of your play
+//   play_level --chapter 2 --map c5machines --over tests/fixtures/chapter2   # a chapter 2 test map
 //
-// Options: --level N, --checkpoint N, --walkthrough FILE, --record FILE,
+// Options: --chapter N, --map NAME, --over DIR, --level N, --checkpoint N, --walkthrough FILE, --record FILE,
 // --track, --png-every N, --png-dir DIR, --frame-report FILE, and the
 // runtime's own (--headless, --window WxH, --frames N ...). See
 // docs/walkthroughs.md.
@@ -30,6 +31,9 @@
 #include "chapter1/Game.h"
 #include "chapter1/GameObjects/Player.h"
 #include "chapter1/Levels/Level.h"
+#include "chapter2/Game.h"
+#include "chapter2/Levels/LevelTable.h"
+#include "devtools/Chapter2Map.h"
 #include "devtools/GamePlay.h"
 #include "devtools/Walkthrough.h"
 #include "devtools/WalkthroughRecorder.h"
@@ -46,6 +50,9 @@
 namespace {
 
 struct ToolOptions {
+    int chapter = 1;
+    std::string map;   // a chapter 2 map played by the names of its children
+    std::string over;  // a folder whose art and levels lie over the game's
     int level = 1;
     int checkPoint = 0;
     std::string walkthrough;
@@ -143,8 +150,8 @@ std::string writable(const std::string& path, std::string& out) {
 class RuntimePlay : public devtools::GamePlay {
 public:
     RuntimePlay(px::Runtime& runtime, px::FrameClient& client, std::shared_ptr<px::Stage> stage,
-                const ToolOptions& options)
-        : GamePlay(stage, options.level, options.checkPoint), runtime_(runtime), client_(client), options_(options) {}
+                const ToolOptions& options, app::ScreenFactory screen)
+        : GamePlay(stage, options.level, options.checkPoint, std::move(screen)), runtime_(runtime), client_(client), options_(options) {}
 
     void frame() override {
         const chapter1::Game* before = game();
@@ -220,6 +227,18 @@ int main(int argc, char** argv) {
     ToolOptions tool;
     std::optional<devtools::Walkthrough> walkthrough;
     px::CommandLine commandLine;
+    commandLine.addOption("--chapter", "N", "the chapter whose level is played (1 or 2)",
+                          [&](const std::string& v) { return wholeNumber(v, 1, 2, tool.chapter, "--chapter"); });
+    commandLine.addOption("--map", "NAME", "a chapter 2 map to play, built by its children's names",
+                          [&](const std::string& v) {
+                              tool.map = v;
+                              return v.empty() ? std::string("--map takes a map's name") : std::string();
+                          });
+    commandLine.addOption("--over", "DIR", "lay DIR's art and levels over the game's (test fixtures)",
+                          [&](const std::string& v) {
+                              tool.over = v;
+                              return v.empty() ? std::string("--over takes a folder") : std::string();
+                          });
     commandLine.addOption("--level", "N", "the level to play (1 to 15)",
                           [&](const std::string& v) { return wholeNumber(v, 1, 15, tool.level, "--level"); });
     commandLine.addOption("--checkpoint", "N", "the checkpoint to start at", [&](const std::string& v) {
@@ -259,18 +278,47 @@ int main(int argc, char** argv) {
         tool.level = walkthrough->level;
         tool.checkPoint = walkthrough->checkpoint;
     }
-    if (!chapter1::Game::HasLevel(tool.level)) {
-        std::fprintf(stderr, "play_level: level %d is not part of the game yet\n", tool.level);
+    if (!tool.map.empty() && tool.chapter != 2) {
+        std::fprintf(stderr, "play_level: --map plays chapter 2's maps: add --chapter 2\n");
+        return 2;
+    }
+    const bool hasLevel = !tool.map.empty() || (tool.chapter == 1 ? chapter1::Game::HasLevel(tool.level)
+                                                                   : chapter2::LevelClass(tool.level) != nullptr);
+    if (!hasLevel) {
+        std::fprintf(stderr, "play_level: level %d of chapter %d is not part of the game yet\n", tool.level,
+                     tool.chapter);
         return 2;
     }
     std::error_code ec;
     if (tool.pngEvery > 0) std::filesystem::create_directories(tool.pngDir, ec);
 
-    const px::Settings settings = px::loadLaunchSettings({}, launch, environ);
-    const px::Paths paths = px::Paths::resolve(settings, px::executablePath(argv[0]));
+    px::Settings settings = px::loadLaunchSettings({}, launch, environ);
+    px::Paths paths = px::Paths::resolve(settings, px::executablePath(argv[0]));
     // Played here, nothing is saved into the player's own progress.
     const std::string dataDir = (std::filesystem::temp_directory_path() / "pellix4-play-level").string();
     std::filesystem::remove_all(dataDir, ec);
+    // The folder of links is this run's own, and goes with it.
+    struct Scratch {
+        std::string path;
+        ~Scratch() {
+            std::error_code ignored;
+            if (!path.empty()) std::filesystem::remove_all(path, ignored);
+        }
+    } laidAssets;
+    if (!tool.over.empty()) {
+        const std::string laid = dataDir + "-assets-" + std::to_string(getpid());
+        laidAssets.path = laid;
+        const std::string problem = devtools::LayAssetsOver(paths.assetsDir, tool.over, laid);
+        if (!problem.empty()) {
+            std::fprintf(stderr, "play_level: --over: %s\n", problem.c_str());
+            return 2;
+        }
+        settings.set("ASSETS_DIR", laid);
+        paths = px::Paths::resolve(settings, px::executablePath(argv[0]));
+    }
+    app::ScreenFactory screen;
+    if (!tool.map.empty()) screen = devtools::Chapter2MapScreen(tool.map);
+    else if (tool.chapter == 2) screen = app::Program::screen<chapter2::Game>();
 
     auto runtime = px::Runtime::create(launch.runtime);
     if (!runtime) return 1;
@@ -280,8 +328,8 @@ int main(int argc, char** argv) {
     stage->addChild(root);
     app::Program::create(root, stage);
 
-    RuntimePlay play(*runtime, services.relay(), stage, tool);
-    devtools::WalkthroughRecorder recorder("chapter1", tool.level, tool.checkPoint,
+    RuntimePlay play(*runtime, services.relay(), stage, tool, screen);
+    devtools::WalkthroughRecorder recorder(tool.chapter == 2 ? "chapter2" : "chapter1", tool.level, tool.checkPoint,
                                            devtools::WalkthroughRecorder::Moment::of(play));
     if (!tool.record.empty()) play.record(recorder);
     int exitCode = 0;

@@ -338,8 +338,9 @@ TEST_F(Chapter2Machines, ASwitchLatchesOnForGoodSilentlyOncePressedHome) {
 
 TEST_F(Chapter2Machines, ButtonsSpringOutAndTheBallPressesThemWithoutStandingOnThem) {
     ch2test::TestLevel level(2, "c5test");
-    // A hold button facing left at the ball's height: rolled into, it goes in to its inner stop.
-    Button* button = level.CreateButton(place(level, "button1", 300, -18, 0, "ButtonLeft"), -1);
+    // A hold button facing left at the ball's height, clear of the ground
+    // (on it, its friction would hold it in): rolled into, it goes in to its inner stop.
+    Button* button = level.CreateButton(place(level, "button1", 300, -19, 0, "ButtonLeft"), -1);
     const double rest = button->sprite->x();
     run(level, 10);
     EXPECT_NEAR(button->sprite->x(), rest, 0.5) << "held out by its spring";
@@ -354,6 +355,15 @@ TEST_F(Chapter2Machines, ButtonsSpringOutAndTheBallPressesThemWithoutStandingOnT
     EXPECT_TRUE(on);
     EXPECT_NEAR(button->PressDepth() * Level::PTM, 8.5, 1) << "in to its inner stop";
     EXPECT_NEAR(button->sprite->x(), rest + 8.5, 1);
+    // Held in long enough for a resting body to fall asleep, then let go.
+    for (int i = 0; i < 40; ++i) {
+        level.player->body()->applyForceToCentre({40, 0});
+        run(level, 1);
+    }
+    moveBall(level, 100, -20);
+    run(level, 20);
+    EXPECT_NEAR(button->sprite->x(), rest, 0.5) << "out again";
+    EXPECT_FALSE(button->state);
 
     // On top of a button the ball is in the air: its scan leaves buttons out.
     Button* pad = level.CreateButton(place(level, "button2", 600, -100, 0, "Button"), 1);
