@@ -597,3 +597,15 @@ TEST_F(Chapter2GameMachines, PausingSilencesTheSawsResumingLetsThemHumAgainAndAR
     game().Reset();
     EXPECT_FALSE(old->playing()) << "gone with the level it hummed in";
 }
+
+TEST_F(Chapter2Machines, ADoorOnAHoldButtonWithoutADelaySinksAtOnceWhenLetGo) {
+    ch2test::TestLevel level(2, "c5test");
+    auto [button, door, light] = doorRig(level, 0);
+    push(*button, true);
+    runUntil(level, [&, door = door] { return door->Opening() > 0.99; }, 90);
+    push(*button, false);
+    runUntil(level, [&, door = door] { return !door->joint->motorEnabled(); });
+    EXPECT_NEAR(playFrom(door->channel), chapter2::Door::SOUND_LENGTH * (1 - door->Opening()), 1) << "its closing sound";
+    run(level, 60);
+    EXPECT_NEAR(door->sprite->y(), -40, 1) << "shut, not left up on its motor";
+}
