@@ -316,6 +316,11 @@ int main(int argc, char** argv) {
         settings.set("ASSETS_DIR", laid);
         paths = px::Paths::resolve(settings, px::executablePath(argv[0]));
     }
+    if (!tool.map.empty() &&
+        !std::filesystem::is_regular_file(paths.assetsDir + "/levels/c5/" + tool.map + ".tmj", ec)) {
+        std::fprintf(stderr, "play_level: there is no map levels/c5/%s.tmj to play\n", tool.map.c_str());
+        return 2;
+    }
     app::ScreenFactory screen;
     if (!tool.map.empty()) screen = devtools::Chapter2MapScreen(tool.map);
     else if (tool.chapter == 2) screen = app::Program::screen<chapter2::Game>();
