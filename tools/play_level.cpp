@@ -325,6 +325,8 @@ int main(int argc, char** argv) {
     if (!tool.map.empty()) screen = devtools::Chapter2MapScreen(tool.map);
     else if (tool.chapter == 2) screen = app::Program::screen<chapter2::Game>();
 
+    // A replay runs on its own: the desktop moving the focus must not pause it.
+    if (walkthrough) launch.runtime.ignoreFocus = true;
     auto runtime = px::Runtime::create(launch.runtime);
     if (!runtime) return 1;
     app::GameServices services(settings, paths, *runtime, dataDir);

@@ -70,10 +70,10 @@ EventTranslator::Outcome EventTranslator::translateWindow(const SDL_WindowEvent&
     switch (e.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
     case SDL_WINDOWEVENT_MINIMIZED:
-        return setActive(false, client);
+        return ignoreFocus_ ? Outcome::Ignored : setActive(false, client);
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_RESTORED:
-        return setActive(true, client);
+        return ignoreFocus_ ? Outcome::Ignored : setActive(true, client);
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         return Outcome::Resized;
     case SDL_WINDOWEVENT_CLOSE:

@@ -16,7 +16,8 @@ public:
     // What the runtime itself must do about an event.
     enum class Outcome { Handled, Ignored, Resized, CloseRequested };
 
-    explicit EventTranslator(const ViewStretch& stretch) : stretch_(stretch) {}
+    explicit EventTranslator(const ViewStretch& stretch, bool ignoreFocus = false)
+        : stretch_(stretch), ignoreFocus_(ignoreFocus) {}
 
     Outcome translate(const SDL_Event& event, FrameClient& client);
 
@@ -36,6 +37,7 @@ private:
     int fingerIdFor(SDL_TouchID device, SDL_FingerID finger);
 
     const ViewStretch& stretch_;
+    bool ignoreFocus_;
     bool active_ = true;
     std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingers_;
 };

@@ -36,7 +36,7 @@ Runtime::Runtime(const RuntimeOptions& options, RuntimeServices services)
     : options_(options),
       services_(std::move(services)),
       pacer_(services_.clock ? *services_.clock : systemClock_, services_.sleep ? services_.sleep : sleepThread),
-      translator_(stretch_) {}
+      translator_(stretch_, options.ignoreFocus) {}
 
 std::unique_ptr<Runtime> Runtime::create(const RuntimeOptions& options, RuntimeServices services) {
     std::unique_ptr<Runtime> runtime(new Runtime(options, std::move(services)));

@@ -23,6 +23,9 @@ struct RuntimeOptions {
     // Where to write the last frame as PNG; empty writes nothing.
     std::string pngPath;
     std::string title = "Pellix 4";
+    // Focus and minimise changes leave the application active: a scripted
+    // replay in a window must not pause when the desktop moves the focus.
+    bool ignoreFocus = false;
 
     int effectiveWidth() const { return windowWidth > 0 ? windowWidth : (headless ? 640 : kWindowWidth); }
     int effectiveHeight() const { return windowHeight > 0 ? windowHeight : (headless ? 480 : kWindowHeight); }

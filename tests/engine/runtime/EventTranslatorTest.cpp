@@ -69,6 +69,19 @@ TEST_F(Translator, DeliversEachLifecycleChangeOnce) {
     EXPECT_FALSE(translator.active());
 }
 
+TEST_F(Translator, LeavesTheApplicationActiveWhenToldToIgnoreTheFocus) {
+    // A replay in a window: the desktop moving the focus pauses nothing, but
+    // the system sending the application away still does.
+    EventTranslator replay{stretch, /*ignoreFocus=*/true};
+    for (auto id : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_GAINED})
+        EXPECT_EQ(replay.translate(windowEvent(id), client), EventTranslator::Outcome::Ignored);
+    EXPECT_TRUE(client.log.empty());
+    SDL_Event background{};
+    background.type = SDL_APP_WILLENTERBACKGROUND;
+    replay.translate(background, client);
+    EXPECT_EQ(client.log, std::vector<std::string>{"app deactivate"});
+}
+
 TEST_F(Translator, AnswersWhatTheRuntimeMustDoItself) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
