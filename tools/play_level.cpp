@@ -294,17 +294,20 @@ int main(int argc, char** argv) {
 
     px::Settings settings = px::loadLaunchSettings({}, launch, environ);
     px::Paths paths = px::Paths::resolve(settings, px::executablePath(argv[0]));
-    // Played here, nothing is saved into the player's own progress.
-    const std::string dataDir = (std::filesystem::temp_directory_path() / "pellix4-play-level").string();
-    std::filesystem::remove_all(dataDir, ec);
-    // The folder of links is this run's own, and goes with it.
+    // Scratch folders are this run's own (runs side by side share nothing)
+    // and go with it.
     struct Scratch {
         std::string path;
         ~Scratch() {
             std::error_code ignored;
             if (!path.empty()) std::filesystem::remove_all(path, ignored);
         }
-    } laidAssets;
+    } saveFolder, laidAssets;
+    // Played here, nothing is saved into the player's own progress.
+    const std::string dataDir =
+        (std::filesystem::temp_directory_path() / ("pellix4-play-level-" + std::to_string(getpid()))).string();
+    std::filesystem::remove_all(dataDir, ec);
+    saveFolder.path = dataDir;
     if (!tool.over.empty()) {
         const std::string laid = dataDir + "-assets-" + std::to_string(getpid());
         laidAssets.path = laid;
