@@ -10,6 +10,7 @@
 #include "chapter1/Levels/Level_08.h"
 #include "chapter1/Levels/Level_09.h"
 #include "chapter1/Levels/Level_10.h"
+#include "chapter1/Levels/Level_11.h"
 #include "chapter1/Levels/Level_15.h"
 
 namespace chapter1 {
@@ -27,7 +28,7 @@ constexpr LevelList kLevels = {
     &MakeLevel<Level_08>,  // 8
     &MakeLevel<Level_09>,  // 9
     &MakeLevel<Level_10>,  // 10
-    nullptr,  // 11
+    &MakeLevel<Level_11>,  // 11
     nullptr,  // 12
     nullptr,  // 13
     nullptr,  // 14
