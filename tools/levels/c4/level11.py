@@ -61,6 +61,11 @@ BOX1 = (-110, JETTY[1] - 37.5)
 BRIDGE = (NOTCH_LEFT + 5 + 152.5, 237.5)
 BOX2 = (300, 192.5)
 
+# The box's patrol, on the flat and the drawbridge's right part.
+ROLL_BOX, ROLL_BOUNDS = (820, 212.25), (660, 990)
+VIEW_XS = (-1060, -400, 260, 1040, 1850)
+CHECKPOINTS = ((221, 210), (1035, 64))
+
 RAMP = (RAMP_X, TOP_Y)
 LOOP = (RAMP[0] + ART.LOOP_AT[0], RAMP[1] + ART.LOOP_AT[1])
 
@@ -89,7 +94,7 @@ def build(m):
     art.symbol("box2", "c4/Crate", *BOX2)
     art.symbol("bridge", "c4/Level11Bridge", *BRIDGE)
     art.symbol("water1", "c4/Level11Water", POOL_LEFT, SURFACE)
-    art.symbol("rollBox1", "c4/RollBox", 820, 212.25)
+    art.symbol("rollBox1", "c4/RollBox", *ROLL_BOX)
     art.symbol("rampa", "c4/Level11Ramp", *RAMP)
     art.symbol("roundRampa", "c4/Level11Loop", *LOOP)
     for x, y in STARS:
@@ -122,6 +127,11 @@ def build(m):
     m.expect(BRIDGE[1] + 7.5 == LAND2[9][1])
     # The water fills the pool from wall to wall and down to its floor.
     m.expect(POOL_RIGHT - POOL_LEFT == ART.POOL_W and SURFACE + ART.POOL_H == POOL_FLOOR)
+    # The frame holds the view points and the box's bounds, the box starts
+    # between its bounds, and each checkpoint stands about 20 px over its ground.
+    m.expect(FRAME[0] < min(VIEW_XS + ROLL_BOUNDS) and FRAME[0] + FRAME[2] >= max(VIEW_XS + ROLL_BOUNDS) + 30)
+    m.expect(ROLL_BOUNDS[0] < ROLL_BOX[0] < ROLL_BOUNDS[1] and ROLL_BOUNDS[0] > BRIDGE[0])
+    m.expect(CHECKPOINTS[0][1] + 20 == LAND2[8][1] and CHECKPOINTS[1][1] + 20 == TOP_Y)
     # The crate the level's rule watches starts right of its line.
     m.expect(BOX2[0] - 37.5 > 50)
     # The ramp reaches the frame's right edge; the ball falls out of the loop's
