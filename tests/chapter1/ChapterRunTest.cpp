@@ -4,6 +4,7 @@
 // medal, the level reached and the achievements the levels hold.
 #include "GameFixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -93,6 +94,14 @@ devtools::WalkthroughRunner::FrameHook trackOf(const devtools::GamePlay& play, i
     };
 }
 
+// PELLIX_RUN_DELAY=N idles N frames more at every level's entry after the
+// stop, so that each level meets its enemies at another moment: a run file
+// that wins only with the delay it was written with is not closed-loop.
+int entryDelayAsked() {
+    const char* delay = std::getenv("PELLIX_RUN_DELAY");
+    return delay ? std::max(0, std::atoi(delay)) : 0;
+}
+
 class ChapterRun : public ch1test::GameTest {};
 
 } // namespace
@@ -111,7 +120,10 @@ TEST_F(ChapterRun, PlaysEveryLevelInARowWithGoldAndSavesTheRecord) {
         ASSERT_TRUE(play.game() && play.game()->level) << "the level is built";
         ASSERT_EQ(play.game()->levelId, n);
         play.playOn(n);
-        if (n > 1) stopTheBall(play);
+        if (n > 1) {
+            stopTheBall(play);
+            for (int frame = entryDelayAsked(); frame > 0; --frame) play.frame();
+        }
         const auto result = devtools::WalkthroughRunner::run(*wt, play, trackOf(play, n));
         ASSERT_TRUE(result.ok) << wt->name << ": " << result.message;
         // Checked as each level ends, so a run file that misses a star says
