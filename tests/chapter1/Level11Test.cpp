@@ -169,3 +169,18 @@ TEST_F(Level11Achievement, RunningTheDeadLoopWinsAchievement6) {
     ASSERT_TRUE(result.ok) << result.message;
     EXPECT_TRUE(won(6));
 }
+
+// The dead loop is never a trap: a ball let go inside it, at rest, falls out
+// of the gap at its bottom to the last floor under it.
+TEST_F(Level11, ABallAtRestInTheLoopFallsOutOfItsGap) {
+    Level_11 level;
+    const px::DisplayObject* loop = level.Child("roundRampa").get();
+    ASSERT_TRUE(loop);
+    px::Body* ball = level.player->body();
+    ball->setTransform(Level::CTV(loop->x(), loop->y()), 0);
+    ball->setLinearVelocity({0, 0});
+    run(level, 90);
+    EXPECT_TRUE(level.player->alive);
+    EXPECT_GT(level.player->sprite->y(), loop->y() + 120) << "on the floor under the loop";
+    EXPECT_EQ(level.player->condition, LiveObject::LAND);
+}
