@@ -11,6 +11,7 @@
 #include "chapter1/Levels/Level_09.h"
 #include "chapter1/Levels/Level_10.h"
 #include "chapter1/Levels/Level_11.h"
+#include "chapter1/Levels/Level_12.h"
 #include "chapter1/Levels/Level_15.h"
 
 namespace chapter1 {
@@ -29,7 +30,7 @@ constexpr LevelList kLevels = {
     &MakeLevel<Level_09>,  // 9
     &MakeLevel<Level_10>,  // 10
     &MakeLevel<Level_11>,  // 11
-    nullptr,  // 12
+    &MakeLevel<Level_12>,  // 12
     nullptr,  // 13
     nullptr,  // 14
     &MakeLevel<Level_15>,  // 15
