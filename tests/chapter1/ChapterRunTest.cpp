@@ -32,7 +32,7 @@ std::string runWalkthroughOf(int level) {
 // The last level the run's walkthroughs have been written through: a level
 // that joins the table after it joins the run once its way in the run is
 // written (and this is raised).
-constexpr int kRunWrittenThrough = 6;
+constexpr int kRunWrittenThrough = 7;
 
 // The levels from 1 up to the first the game lacks, as far as the run is written.
 int lastLevelInARow() {
