@@ -12,6 +12,7 @@
 #include "chapter1/Levels/Level_10.h"
 #include "chapter1/Levels/Level_11.h"
 #include "chapter1/Levels/Level_12.h"
+#include "chapter1/Levels/Level_13.h"
 #include "chapter1/Levels/Level_15.h"
 
 namespace chapter1 {
@@ -31,7 +32,7 @@ constexpr LevelList kLevels = {
     &MakeLevel<Level_10>,  // 10
     &MakeLevel<Level_11>,  // 11
     &MakeLevel<Level_12>,  // 12
-    nullptr,  // 13
+    &MakeLevel<Level_13>,  // 13
     nullptr,  // 14
     &MakeLevel<Level_15>,  // 15
 };
