@@ -243,7 +243,7 @@ void Game::FinishWonLevel() {
     CheckMedalAchievements();
     if (levelId > LEVELS) {
         Quit();
-        Program::showScreen(finalMovie ? finalMovie : Program::screen<Share::MM>());
+        Program::showScreen(*chapter_.finalMovie ? *chapter_.finalMovie : Program::screen<Share::MM>());
         return;
     }
     SetLevel(levelId);

@@ -120,6 +120,8 @@ protected:
         const std::array<int, LEVELS>* maxScores;
         const std::array<std::string, ACHIEVEMENTS>* titles;
         const std::array<int, ACHIEVEMENTS>* points;
+        // What shows after the chapter's last level; the main menu when it holds nothing.
+        const app::ScreenFactory* finalMovie = &Game::finalMovie;
     };
     explicit Game(Chapter chapter);
     static Chapter chapterOne();

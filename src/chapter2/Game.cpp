@@ -14,6 +14,8 @@ const std::array<std::string, Game::ACHIEVEMENTS> Game::achievementTitles = {
     "Bronze cup",    "Silver cup",   "Gold cup",       "Diamond cup",
 };
 
+app::ScreenFactory Game::finalMovie;
+
 Game::Chapter Game::chapterTwo() {
     Chapter c = chapterOne();
     c.record = "chapter2";
@@ -21,10 +23,15 @@ Game::Chapter Game::chapterTwo() {
     c.createBanner = [] { return app::Program::art().createClip("c5", "achiAnim"); };
     c.maxScores = &maxScores;
     c.titles = &achievementTitles;
+    c.finalMovie = &finalMovie;
     return c;
 }
 
 Game::Game() : chapter1::Game(chapterTwo()) {}
+
+int Game::TotalScore() { return TotalScoreOf("chapter2", achievementScores); }
+
+int Game::LevelMedal(int n) { return MedalOf("chapter2", n, maxScores); }
 
 void Game::ResetLevelInfo() {
     chapter1::Game::ResetLevelInfo();

@@ -15,7 +15,16 @@ public:
                                                           3000, 1500, 1700, 2200, 1800, 1800, 1400};
     static const std::array<std::string, ACHIEVEMENTS> achievementTitles;
 
+    // What shows after level 15: chapter 2's final movie once the chapters are linked.
+    static app::ScreenFactory finalMovie;
+
     Game();
+
+    // The sum of chapter 2's stored best scores and won achievements' points.
+    static int TotalScore();
+    // Chapter 1's medal rule over chapter 2's record and maximum scores.
+    static int LevelMedal(int n);
+
     void ResetLevelInfo() override;
     void StopLoopSounds() override { StopBladeSounds(); }
     // Silences every saw of the level; each starts its loop again by itself.

@@ -6,8 +6,10 @@
 #include "Chapter2Game.h"
 
 #include <filesystem>
+#include <functional>
 #include <set>
 
+#include "Share/PauseMenu.h"
 #include "app/RootClasses.h"
 #include "chapter2/GameObjects/Blade.h"
 #include "chapter2/GameObjects/Button.h"
@@ -596,6 +598,44 @@ TEST_F(Chapter2GameMachines, PausingSilencesTheSawsResumingLetsThemHumAgainAndAR
     const std::shared_ptr<px::Channel> old = blade->channel;
     game().Reset();
     EXPECT_FALSE(old->playing()) << "gone with the level it hummed in";
+}
+
+// Leaving through the pause menu, winning and a loss's rebuild each drop the
+// old level: none of them leaves its saw humming.
+TEST_F(Chapter2GameMachines, EveryWayOutOfALevelStopsItsSawSound) {
+    struct Way {
+        const char* name;
+        std::function<void(chapter1::Game&)> leave;
+    };
+    const Way ways[] = {
+        {"the pause menu's main menu",
+         [](chapter1::Game& g) {
+             g.Pause();
+             px::Event click(px::EventType::Click);
+             g.pauseMenu->mainMenuClick(click);
+         }},
+        {"a win", [](chapter1::Game& g) { g.WinLevel(); }},
+        {"a loss", [](chapter1::Game& g) {
+             g.level->status = chapter1::Level::LOSE;
+             g.level->delay = 0.1;
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        {
+            px::LogCapture quiet;  // no music here
+            start(2);
+        }
+        frames(2);
+        ASSERT_TRUE(blade && blade->channel);
+        const std::shared_ptr<px::Channel> hum = blade->channel;
+        {
+            px::LogCapture quiet;
+            way.leave(game());
+            frames(6);
+        }
+        EXPECT_FALSE(hum->playing());
+    }
 }
 
 TEST_F(Chapter2Machines, ADoorOnAHoldButtonWithoutADelaySinksAtOnceWhenLetGo) {

@@ -35,8 +35,9 @@ def build(pkg):
 # Icons (56 px, centred): one per achievement and a padlock
 
 
-def add_icons(pkg):
-    icons = [icon_jump_star(), icon_pitfall(), icon_laid_out(), icon_hammer(), icon_risky_star(), icon_dead_loop(),
+def add_icons(pkg, icons=None):
+    """The chapter's sixteen achievement icons (chapter 1's by default) and the padlock."""
+    icons = icons or [icon_jump_star(), icon_pitfall(), icon_laid_out(), icon_hammer(), icon_risky_star(), icon_dead_loop(),
              icon_at_a_blow(), icon_clever(), icon_boss_loss(), icon_gored(), icon_scuba(), icon_hold_on(),
              cast.cup(k.MEDALS["bronze"]), cast.cup(k.MEDALS["silver"]), cast.cup(k.MEDALS["gold"]),
              cast.cup(k.Tone("#e6fbff", "#7fd8f5", "#1d5fa8"), gem=k.WHITE)]
@@ -100,8 +101,8 @@ def ball_at(cx, cy, r, tone=k.HERO):
             k.circle(cx + r * 0.65, cy - r * 0.12, r * 0.1, fill=k.INK)]
 
 
-def soil(x, y, w, h):
-    c = k.CHAPTERS[1]
+def soil(x, y, w, h, chapter=1):
+    c = k.CHAPTERS[chapter]
     return [k.rect(x, y, w, h, 3, fill=k.linear(0, y, 0, y + h, (0, c["fill"]), (1, c["inner"])), stroke=c["outline"],
                    width=2),
             k.rect(x - 1, y - 2, w + 2, 6, 3, fill=c["cap"], stroke=c["cap_dark"], width=1.5)]
@@ -225,15 +226,15 @@ def icon_hold_on():
 # The screens' backdrop: the chapter's meadow behind a panel
 
 
-def add_backdrop(pkg):
-    c = k.CHAPTERS[1]
+def add_backdrop(pkg, chapter=1):
+    c = k.CHAPTERS[chapter]
     paths = [k.rect(0, 0, 640, 480, fill=k.linear(0, 0, 0, 480, (0, c["sky"][0]), (1, c["sky"][1])))]
     paths += _shifted_sun(86, 70)
     for cx, cy, s in ((200, 60, 26), (470, 46, 20), (590, 120, 16)):
         paths += cast.cloud(cx, cy, s)
     paths += _band(300, c["far"][0], [(110, 110), (330, 110), (540, 100)])
     paths += _band(350, c["far"][1], [(90, 90), (290, 100), (500, 110)])
-    paths += _ground(420)
+    paths += _ground(420, chapter)
     pkg.shape("ScrMeadow", *paths)
 
 
@@ -250,8 +251,8 @@ def _band(y, colour, bumps):
     return [k.path(" ".join(d), fill=colour)]
 
 
-def _ground(y):
-    c = k.CHAPTERS[1]
+def _ground(y, chapter=1):
+    c = k.CHAPTERS[chapter]
     out = [k.rect(-10, y, 660, 70, fill=k.linear(0, y, 0, 480, (0, c["fill"]), (1, c["inner"]))),
            k.rect(-10, y - 8, 660, 20, 8, fill=c["cap"], stroke=c["cap_dark"], width=3),
            k.rect(-10, y - 7, 660, 5, 3, fill=c["cap_light"], fill_alpha=0.9)]
@@ -318,13 +319,13 @@ def add_level_buttons(pkg):
         pkg.add("LevelButton%d" % n, clip)
 
 
-def add_selector(pkg):
+def add_selector(pkg, title="CHAPTER 1"):
     k.add_round_button(pkg, "BtnBackSel", k.icon_arrow(1.5, 180), d=52)
     k.add_button(pkg, "BtnAchievements", "ACHIEVEMENTS", w=230, h=48)
     k.add_button(pkg, "BtnMoreGamesSel", "MORE GAMES", w=200, h=48, style="green", size=20)
     items = [k.use("ScrMeadow"),
              k.inline(k.panel(560, 372, title_h=58, x=40, y=14))]
-    items += title_items("CHAPTER 1", 320, 24, size=32)
+    items += title_items(title, 320, 24, size=32)
     for n in range(1, LEVELS + 1):
         col, row = (n - 1) % 5, (n - 1) // 5
         items.append(k.use("LevelButton%d" % n, name="btn_%d" % n, x=136 + col * 92, y=140 + row * 94))
