@@ -6,6 +6,7 @@
 #include "GameFixture.h"
 #include "support/LevelChecks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -150,6 +151,49 @@ TEST_F(Level13, TheBoxesPatrolTheirBoundsAndCheckpointsCullThoseBehind) {
             run(level, 120);
             EXPECT_NEAR(level.Child("staticBox1")->x(), x, 0.5) << "the standing box stands";
         }
+    }
+}
+
+// The frame's left edge lies left of the box's left bound and its right
+// edge 30 px past checkpoint 2's view; the cart starts short of the
+// achievement's line from every checkpoint.
+TEST_F(Level13, TheFrameHoldsItsNumbersAndTheCartStartsShortOfTheLine) {
+    for (int cp = 0; cp <= 2; ++cp) {
+        SCOPED_TRACE("checkpoint " + std::to_string(cp));
+        Level::checkPoint = cp;
+        Level_13 level;
+        EXPECT_LT(level.frame.left(), -1365);
+        EXPECT_GE(level.frame.right(), 1200 + 30);
+        run(level, 3);
+        EXPECT_LE(level.Child("box1")->x(), Level_13::CART_LINE);
+    }
+}
+
+// Left to themselves, the boxes walk their beats on their ground: each
+// reaches both its bounds and never falls off (a box rolling over its
+// corners rises and sinks by a few pixels).
+TEST_F(Level13, TheBoxesWalkTheirBeatsOnGround) {
+    Level_13 level;
+    struct Beat {
+        const char* name;
+        double x1, x2;
+        double low = 1e9, high = -1e9, y = 0;
+    };
+    Beat beats[] = {{"rollBox1", -1365, -920}, {"taranBox1", -57, 355}};
+    for (Beat& b : beats) b.y = level.Child(b.name)->y();
+    for (int frame = 0; frame < 1200; ++frame) {
+        run(level, 1);
+        for (Beat& b : beats) {
+            const double x = level.Child(b.name)->x();
+            b.low = std::min(b.low, x);
+            b.high = std::max(b.high, x);
+            EXPECT_NEAR(level.Child(b.name)->y(), b.y, 12) << b.name << " at frame " << frame;
+        }
+    }
+    for (const Beat& b : beats) {
+        SCOPED_TRACE(b.name);
+        EXPECT_LT(b.low, b.x1 + 10);
+        EXPECT_GT(b.high, b.x2 - 10);
     }
 }
 
