@@ -18,8 +18,8 @@ bool grey(px::Color c) { return std::abs(c.r - c.g) < 24 && std::abs(c.g - c.b) 
 bool gold(px::Color c) { return c.r > 190 && c.g > 140 && c.g < 235 && c.b < 110; }
 bool silver(px::Color c) { return c.r > 150 && c.b > 170 && std::abs(c.r - c.b) < 40 && std::abs(c.g - c.b) < 30; }
 bool bronze(px::Color c) { return c.r > 160 && c.g > 110 && c.g < 175 && c.b < 120 && c.r - c.b > 80; }
-// The quarry's warm sand sky, never chapter 1's blue.
-bool sand(px::Color c) { return c.r > 200 && c.g > 150 && c.b < 190 && c.r > c.b + 40; }
+// The workshop's warm wall, never chapter 1's blue sky.
+bool warmWall(px::Color c) { return c.r > 200 && c.g > 150 && c.b < 190 && c.r > c.b + 40; }
 bool dark(px::Color c) { return c.r < 80 && c.g < 80 && c.b < 90; }
 
 std::string describe(px::Color c) {
@@ -57,7 +57,7 @@ protected:
 
 } // namespace
 
-TEST_F(ChapterTwoPictures, SelectorShowsOpenButtonsMedalsAndLocksOverTheQuarry) {
+TEST_F(ChapterTwoPictures, SelectorShowsOpenButtonsMedalsAndLocksOverTheWorkshop) {
     record2()["currentLevel"] = 5;
     record2()["scores"] = {600, 900, 750, 100};  // of 600, 1200, 1500, 2000: gold, silver, bronze, none
     auto selector = show<chapter2::LevelSelector>();
@@ -69,7 +69,7 @@ TEST_F(ChapterTwoPictures, SelectorShowsOpenButtonsMedalsAndLocksOverTheQuarry) 
     EXPECT_PIXEL(gold, img, at(*button(1), 26 - 9, -24));
     EXPECT_PIXEL(silver, img, at(*button(2), 26 - 9, -24));
     EXPECT_PIXEL(bronze, img, at(*button(3), 26 - 9, -24));
-    EXPECT_PIXEL(sand, img, px::Point(320, 6)) << "the quarry's sky above the panel";
+    EXPECT_PIXEL(warmWall, img, px::Point(320, 6)) << "the workshop's wall above the panel";
 }
 
 TEST_F(ChapterTwoPictures, AchievementsScreenShowsWonAndLockedBadgesAndTheDescription) {
@@ -96,9 +96,9 @@ TEST_F(ChapterTwoPictures, FinalMovieTellsItsStoryInPictures) {
     const px::Image start = movieFrame(1, "chapter2-final-001");
     EXPECT_PIXEL(dark, start, px::Point(320, 240)) << "out of black";
     const px::Image bounce = movieFrame(60, "chapter2-final-060-bounce");
-    EXPECT_PIXEL(sand, bounce, px::Point(320, 10)) << "the quarry by day";
+    EXPECT_PIXEL(warmWall, bounce, px::Point(320, 10)) << "the workshop by day";
     const px::Image end = movieFrame(346, "chapter2-final-346-end");
-    EXPECT_FALSE(sand(end.at(320, 10)) && end.at(320, 10).g > 200) << "sunset: " << describe(end.at(320, 10));
+    EXPECT_FALSE(warmWall(end.at(320, 10)) && end.at(320, 10).g > 200) << "sunset: " << describe(end.at(320, 10));
     int lettering = 0;  // the title's white across the middle of the sky
     for (int y = 160; y < 200; ++y)
         for (int x = 80; x < 560; ++x) lettering += end.at(x, y).r > 245 && end.at(x, y).g > 245 && end.at(x, y).b > 245;

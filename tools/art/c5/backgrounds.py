@@ -1,69 +1,63 @@
-"""Chapter 2's parallax layers: the sandstone quarry at dusk-warm light,
-with chapter 1's layer sizes and helpers (c4/backgrounds.py).
+"""Chapter 2's parallax layers: the workshop, with chapter 1's layer sizes.
 
-    Background1  1100 x 480 from its origin right and down: warm sky, low
-                 sun, thin clouds, far mesas. Pinned to the screen's top.
+    Background1  1100 x 480 from its origin right and down: the far wall of
+                 upright boards and cross beams, high windows, tools on
+                 their rails. Pinned to the screen's top.
     Background2  1800 x 260 from its origin right and up (y -260 to 0):
-                 near rock ridges, spoil heaps and a few cranes' masts.
-                 Pinned to the screen's bottom.
+                 the near workbenches, crates and shelves in the wall's
+                 shadow tones. Pinned to the screen's bottom.
 """
 
 import os
 import random
-import runpy
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-chapter1 = runpy.run_path(os.path.join(os.path.dirname(HERE), "c4", "backgrounds.py"), run_name="c4_bg_for_c5")
-hill, cloud, ridge = chapter1["hill"], chapter1["cloud"], chapter1["ridge"]
-W1, H1, W2 = chapter1["W1"], chapter1["H1"], chapter1["W2"]
+sys.path.insert(0, HERE)
 
 import artkit as k  # noqa: E402
+import _workshop as workshop  # noqa: E402
 
-C = k.CHAPTERS[2]
-
-
-def mesa(x, base, w, h, colour):
-    """A flat-topped rock with sloping sides."""
-    return k.poly([(x, base), (x + w * 0.12, base - h), (x + w * 0.88, base - h), (x + w, base)], fill=colour)
+W1, H1 = 1100, 480
+W2 = 1800
+NEAR, FRONT = "#8a5a33", "#6e4527"
 
 
 def background1():
-    sky_top, sky_bottom = C["sky"]
-    out = [k.rect(0, 0, W1, H1, fill=k.linear(0, 0, 0, H1, (0, sky_top), (0.75, sky_bottom), (1, sky_bottom)))]
-    out += [k.circle(860, 120, 80, fill="#fff2d0", fill_alpha=0.18), k.circle(860, 120, 56, fill="#fff2d0",
-                                                                              fill_alpha=0.3),
-            k.circle(860, 120, 38, fill=k.radial(850, 110, 40, (0, "#fffaf0"), (1, "#ffd98a")))]
-    for cx, cy, s in ((240, 110, 1.1), (560, 70, 0.8), (1000, 200, 0.7), (120, 230, 0.6)):
-        out += cloud(cx, cy, s, 0.6)
-    for x, w, h in ((40, 260, 90), (420, 200, 120), (700, 320, 80), (980, 180, 100)):
-        out.append(mesa(x, 380, w, h, "#e3b888"))
-    out.append(hill(0, W1, 385, H1, [(14, 330), (8, 150)], "#d6a673", seed=31))
-    out.append(k.rect(0, 420, W1, 60, fill="#c99563"))
+    out = workshop.wall(0, 0, W1, H1, windows=((120, 60, 150, 100), (560, 60, 150, 100), (940, 60, 110, 100)),
+                        beams=(0.06, 0.5, 0.86))
+    for x in (330, 780):
+        out += workshop.tools(x, 150, 0.9)
     return out
 
 
-def mast(x, ground, h):
-    steel = "#7a5a3c"
-    return [k.rect(x - 3, ground - h, 6, h, fill=steel),
-            k.line([(x, ground - h + 6), (x + h * 0.5, ground - h + 16)], steel, 4),
-            k.line([(x + h * 0.45, ground - h + 15), (x + h * 0.45, ground - h * 0.45)], steel, 1.5)]
+def bench(x, w, h):
+    return [k.rect(x, -h, w, 14, 3, fill=NEAR),
+            k.rect(x + 8, -h + 14, 12, h - 14, fill=NEAR), k.rect(x + w - 20, -h + 14, 12, h - 14, fill=NEAR),
+            k.rect(x + 8, -h * 0.45, w - 16, 8, fill=NEAR)]
 
 
 def background2():
     rnd = random.Random(9)
-    near, front = C["far"]
-    out = [hill(0, W2, -150, 0, [(26, 560), (18, 210), (8, 90)], near, seed=41)]
-    x = 140
-    while x < W2 - 100:
-        out += mast(x, -120, rnd.uniform(90, 130))
-        x += rnd.uniform(380, 620)
-    out.append(hill(0, W2, -90, 0, [(20, 480), (10, 200), (5, 70)], front, seed=42))
-    x = 60
-    while x < W2:
-        w = rnd.uniform(60, 120)
-        out.append(k.ellipse(x, -30, w, w * 0.35, fill="#7a4c2a", fill_alpha=0.8))
-        x += rnd.uniform(200, 360)
-    out.append(k.rect(0, -30, W2, 30, fill=k.linear(0, -30, 0, 0, (0, front), (1, "#6e4527"))))
+    out = []
+    x = 40
+    while x < W2 - 160:
+        kind = rnd.random()
+        if kind < 0.45:
+            out += bench(x, rnd.uniform(150, 220), rnd.uniform(80, 100))
+            x += 260
+        elif kind < 0.75:
+            s = rnd.uniform(50, 80)
+            out += [k.rect(x, -s, s, s, 4, fill=NEAR), k.line([(x + 6, -s + 6), (x + s - 6, -6)], FRONT, 4),
+                    k.line([(x + s - 6, -s + 6), (x + 6, -6)], FRONT, 4)]
+            x += s + rnd.uniform(60, 140)
+        else:
+            h = rnd.uniform(150, 200)
+            out += [k.rect(x, -h, 8, h, fill=NEAR), k.rect(x + 112, -h, 8, h, fill=NEAR)]
+            for y in (-h + 10, -h * 0.62, -h * 0.28):
+                out.append(k.rect(x, y, 120, 8, fill=NEAR))
+            x += 200
+    out.append(k.rect(0, -30, W2, 30, fill=k.linear(0, -30, 0, 0, (0, NEAR), (1, FRONT))))
     return out
 
 

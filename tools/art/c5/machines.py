@@ -65,16 +65,24 @@ def lamp(colour, glow):
 
 def door():
     return [k.rect(-7.5, -90, 6.8, 90, 1.5, fill=k.linear(-7.5, 0, -0.7, 0, (0, k.STEEL.light), (1, k.STEEL.base)),
-                   stroke=k.STEEL.dark, width=1.5)] + \
+                   stroke=k.STEEL.dark, width=1)] + \
         [k.circle(-4.1, y, 1, fill=k.STEEL.dark) for y in (-84, -46, -6)]
 
 
+# Wood is drawn inside its outline: a slab's, a beam's and a ledge's bounds are their sizes.
+INSET = k.LINE / 2
+
+
+def wood(x, y, w, h, nails=True):
+    return k.plank(w - k.LINE, h - k.LINE, left=x + INSET, top=y + INSET, nails=nails)
+
+
 def slab(w):
-    return k.plank(w, 15, left=0, top=0)
+    return wood(0, 0, w, 15)
 
 
 def beam_half(x, w):
-    return k.plank(w, 10, left=x, top=-5, nails=False)
+    return wood(x, -5, w, 10, nails=False)
 
 
 def build(pkg):
@@ -97,7 +105,7 @@ def build(pkg):
     beam.label("destroy", 2)
     beam.stop(1)
     beam.stop(10)
-    pkg.shape("beam_whole", *k.plank(100, 10, top=-5, nails=False))
+    pkg.shape("beam_whole", *wood(-50, -5, 100, 10, nails=False))
     pkg.shape("beam_left", *beam_half(-50, 47))
     pkg.shape("beam_right", *beam_half(3, 47))
     left, right = beam.layer("left"), beam.layer("right")
@@ -107,4 +115,4 @@ def build(pkg):
     right.key(2, k.use("beam_right", id="r"), tween=True).key(10, k.use("beam_right", id="r", y=40, rotation=30,
                                                                            alpha=0.01))
     pkg.add("Beam", beam)
-    pkg.shape("Ledge", *k.plank(150, 8, left=0, top=0, nails=False))
+    pkg.shape("Ledge", *wood(0, 0, 150, 8, nails=False))

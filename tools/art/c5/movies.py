@@ -1,7 +1,8 @@
 """Chapter 2's final movie `aFinalMovie` (346 frames, drawn about the view's
-centre; the game stops it on its last frame): the quarry's boss lies
-beaten beside its stopped saw, the ball bounces on it and rolls off, the
-ninja boxes run away into the sunset, and the last words rise."""
+centre; the game stops it on its last frame): the workshop's boss lies
+beaten beside its stopped saw, the ball bounces on it and rolls off; at
+sunset, through the open doors, the ninja boxes run away and the last
+words rise."""
 
 import os
 import runpy
@@ -11,6 +12,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
 
 import artkit as k  # noqa: E402
+
+sys.path.insert(0, HERE)
+import _workshop as workshop  # noqa: E402
 
 icons = runpy.run_path(os.path.join(HERE, "screens.py"), run_name="c5_screens_for_movies")
 chapter1 = icons["chapter1"]
@@ -26,7 +30,7 @@ def build(pkg):
     add_final(pkg)
 
 
-def quarry_ground(y):
+def floor(y):
     out = [k.rect(-340, y, 680, 260 - y, fill=k.linear(0, y, 0, 260, (0, C["fill"]), (1, C["inner"]))),
            k.rect(-340, y - 8, 680, 18, 8, fill=C["cap"], stroke=C["cap_dark"], width=3),
            k.rect(-340, y - 7, 680, 5, 3, fill=C["cap_light"], fill_alpha=0.9)]
@@ -38,18 +42,19 @@ def quarry_ground(y):
 
 
 def add_scenery(pkg):
-    p = cast.sky(C["sky"][0], C["sky"][1])
-    p += cast.sun(220, -150, 40)
-    p += cast.hills(GROUND - 50, C["far"][0], [(-230, 140), (20, 170), (250, 130)])
-    p += cast.hills(GROUND - 10, C["far"][1], [(-300, 110), (-90, 120), (150, 140), (330, 100)])
-    p += quarry_ground(GROUND)
-    pkg.shape("MvQuarry", *p)
-    p = cast.sky(cast.SUNSET_SKY[0], cast.SUNSET_SKY[1])
-    p += cast.sun(0, 60, 80, "#fff0b0")
-    p += cast.hills(GROUND - 46, "#c98a5a", [(-240, 150), (10, 120), (250, 160)])
-    p += cast.hills(GROUND - 10, "#8a5a33", [(-290, 120), (-60, 130), (190, 120), (340, 90)])
-    p += quarry_ground(GROUND)
-    pkg.shape("MvQuarrySunset", *p)
+    # The workshop by day; then the evening sun through its open doors.
+    p = workshop.wall(-320, -240, 640, GROUND + 240, windows=((80, 50, 150, 100), (410, 50, 150, 100)))
+    p += workshop.tools(-300, 180 - 240, 0.9)
+    p += floor(GROUND)
+    pkg.shape("MvWorkshop", *p)
+    p = workshop.wall(-320, -240, 640, GROUND + 240, windows=())
+    p += [k.rect(-170, -140, 340, GROUND + 140, 6, fill="#5a3a22"),
+          k.rect(-160, -130, 320, GROUND + 130, fill=k.linear(0, -130, 0, GROUND, (0, cast.SUNSET_SKY[0]),
+                                                                (1, cast.SUNSET_SKY[1])))]
+    p += cast.sun(0, 60, 70, "#fff0b0")
+    p += cast.hills(GROUND - 20, "#c98a5a", [(-100, 55), (10, 50), (105, 50)], w=320)
+    p += floor(GROUND)
+    pkg.shape("MvWorkshopSunset", *p)
     pkg.shape("MvBlack", k.rect(-340, -260, 680, 520, fill=k.INK))
     pkg.add("MvToBeContinued", k.still(*k.shadow_text("TO BE CONTINUED...", -260, -24, size=40, width=520)))
 
@@ -81,7 +86,7 @@ def add_final(pkg):
     clip = k.Clip(frames=FINAL_FRAMES, cls="FinalMovie")
     clip.stop(FINAL_FRAMES)
     g = GROUND
-    Track(clip, "background").at(1, "MvQuarry").at(216, "MvQuarrySunset")
+    Track(clip, "background").at(1, "MvWorkshop").at(216, "MvWorkshopSunset")
 
     # The saw lies still, tilted into the ground; the boss lies flat beside it.
     Track(clip, "saw").at(1, "MvSaw", x=170, y=g - 20, rotation=20).at(216)

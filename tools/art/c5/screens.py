@@ -1,7 +1,7 @@
 """Chapter 2's screens: chapter 1's level selector, achievements screen and
 achievement banner (c4/screens.py) in this chapter's colours, under its own
-title and with its own achievement icons: saws, ninja boxes, springboards
-and levers of the sandstone quarry."""
+title, over the workshop's wall, and with its own achievement icons: saws,
+ninja boxes, springboards and levers."""
 
 import os
 import runpy
@@ -11,6 +11,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
 
 import artkit as k  # noqa: E402
+
+sys.path.insert(0, HERE)
+import _workshop as workshop  # noqa: E402
 
 chapter1 = runpy.run_path(os.path.join(os.path.dirname(HERE), "c4", "screens.py"), run_name="c4_screens_for_c5")
 box_at, ball_at, star_at = chapter1["box_at"], chapter1["ball_at"], chapter1["star_at"]
@@ -22,7 +25,7 @@ NINJA_BAND = k.Tone("#5a5f6b", "#2b2f38", "#111318")
 
 def build(pkg):
     chapter1["add_icons"](pkg, icons())
-    chapter1["add_backdrop"](pkg, CHAPTER)
+    add_backdrop(pkg)
     chapter1["add_medal"](pkg)
     chapter1["add_level_buttons"](pkg)
     chapter1["add_selector"](pkg, "CHAPTER 2")
@@ -37,6 +40,14 @@ def icons():
             chapter1["icon_scuba"](), icon_half_and_half(),
             cast.cup(k.MEDALS["bronze"]), cast.cup(k.MEDALS["silver"]), cast.cup(k.MEDALS["gold"]),
             cast.cup(k.Tone("#e6fbff", "#7fd8f5", "#1d5fa8"), gem=k.WHITE)]
+
+
+def add_backdrop(pkg):
+    """The screens' backdrop (the symbol chapter 1's screens place): the workshop's wall and floor."""
+    paths = workshop.wall(0, 0, 640, 420, windows=((250, 40, 140, 90),))
+    paths += workshop.tools(470, 40, 0.8)
+    paths += chapter1["_ground"](420, CHAPTER)
+    pkg.shape("ScrMeadow", *paths)
 
 
 # ---------------------------------------------------------------------------
