@@ -13,6 +13,7 @@
 #include "chapter1/Levels/Level_11.h"
 #include "chapter1/Levels/Level_12.h"
 #include "chapter1/Levels/Level_13.h"
+#include "chapter1/Levels/Level_14.h"
 #include "chapter1/Levels/Level_15.h"
 
 namespace chapter1 {
@@ -33,7 +34,7 @@ constexpr LevelList kLevels = {
     &MakeLevel<Level_11>,  // 11
     &MakeLevel<Level_12>,  // 12
     &MakeLevel<Level_13>,  // 13
-    nullptr,  // 14
+    &MakeLevel<Level_14>,  // 14
     &MakeLevel<Level_15>,  // 15
 };
 } // namespace
