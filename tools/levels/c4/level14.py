@@ -15,17 +15,18 @@ FRAME = (-1300, -200, 2620, 800)
 BOTTOM = FRAME[1] + FRAME[3]
 
 # land1: a pit at the far left, the start's floor (y 300) to the wall, the
-# high ledge (y 134) and the slope down to the pool's left bank.
+# high ledge (y 134) and the slope down to a hollow on the pool's left bank,
+# where the ball comes to rest for its jump to the first pedestal.
 FLOOR_A, LEDGE_A, WALL_A = 300, 134, -808
 LAND1 = [(-1250, BOTTOM), (-1250, FLOOR_A), (WALL_A, FLOOR_A), (WALL_A, LEDGE_A), (-440, LEDGE_A), (-390, 148),
-         (-320, 240), (-270, 290), (-230, 290), (-230, BOTTOM)]
+         (-320, 240), (-250, 294), (-230, 290), (-230, BOTTOM)]
 
 # land2: the pool's floor and its far bank up to the gap.
 POOL_LEFT, SURFACE = -230, 300
 POOL_RIGHT, POOL_FLOOR = POOL_LEFT + ART.POOL_W, SURFACE + ART.POOL_H
-GAP_LEFT, GAP_RIGHT = 90, 150
+GAP_LEFT, GAP_RIGHT = 100, 155
 LAND2 = [(POOL_LEFT, BOTTOM), (POOL_LEFT, POOL_FLOOR), (-180, 376), (-130, 378), (-80, 378), (-30, 377),
-         (20, 376), (POOL_RIGHT, POOL_FLOOR), (POOL_RIGHT, 290), (70, 289), (GAP_LEFT, 290), (GAP_LEFT, BOTTOM),
+         (20, 376), (POOL_RIGHT, POOL_FLOOR), (POOL_RIGHT, 290), (75, 290), (GAP_LEFT, 290), (GAP_LEFT, BOTTOM),
          (-100, BOTTOM)]
 
 # land3: the charging box's floor (y 290) to the last wall, and the ledge
@@ -58,7 +59,7 @@ VIEW_XS = (-360, 237, 597, 810)
 CHECKPOINTS = ((-625, 114), (700, 138))
 RULE_XS = (-808, 780)
 
-STARS = [(-840, 70), (-500, 95), (-90, 235), (780, 120)]
+STARS = [(-800, 90), (-500, 95), (-90, 235), (790, 55)]
 
 
 def rel(points, x, y):
