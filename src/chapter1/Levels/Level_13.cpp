@@ -7,7 +7,6 @@
 namespace chapter1 {
 
 namespace {
-constexpr Material kStill{0, 0.4, 0};
 constexpr Material kCart{0.3, 0.7, 0};
 constexpr Material kWheel{2, 0.4, 0};
 constexpr Material kSeeSaw{0.1, 0.4, 0};
