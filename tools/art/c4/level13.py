@@ -17,6 +17,9 @@ pit, the ferry and its rope, the river.
                      and right of its origin (ROPE_POSTS) and the rope slung
                      between their tops.
     Level13Water     WATER_W x WATER_H, surface on its origin's line.
+    Level13Ice       the ice glazing the chute's top, along CHUTE (the chute's
+                     top edge from its origin, the chute's top left corner, to
+                     the shelf's right end), drawn over the land.
 """
 
 import math
@@ -82,6 +85,9 @@ ROPE_MAST = 95
 ROPE_SAG = 22
 
 WATER_W, WATER_H = 445, 195
+# The chute's top edge down to the shelf the plank's wedge rests on.
+CHUTE = [(0, 0), (20, 3), (110, 85), (122, 100), (130, 105), (180, 105)]
+ICE = k.Tone("#f4fdff", "#bfeaf7", "#7cc3dc")
 TRESTLE = 254
 
 IRON = k.Tone("#8a8f99", "#5c6270", "#2e323a")
@@ -150,6 +156,17 @@ def rope_paths():
     return out
 
 
+def ice_paths():
+    out = [k.poly(CHUTE, closed=False, stroke=ICE.dark, width=9, fill="none"),
+           k.poly(CHUTE, closed=False, stroke=ICE.base, width=6, fill="none")]
+    for (x0, y0), (x1, y1) in zip(CHUTE, CHUTE[1:]):
+        if x1 - x0 > 40:  # glints on the long stretches
+            for t in (0.3, 0.65):
+                x, y = x0 + (x1 - x0) * t, y0 + (y1 - y0) * t
+                out.append(k.line([(x - 6, y - 1.5), (x + 6, y + 1.5)], ICE.light, 2, 0.9))
+    return out
+
+
 def build(pkg):
     pkg.shape("Level13Cart", *cart_paths())
     pkg.shape("Level13SeeSaw", *seesaw_paths())
@@ -157,3 +174,4 @@ def build(pkg):
     pkg.shape("Level13Ferry", *ferry_paths())
     pkg.shape("Level13Rope", *rope_paths())
     pkg.shape("Level13Water", *k.water(WATER_W, WATER_H))
+    pkg.shape("Level13Ice", *ice_paths())

@@ -22,9 +22,9 @@ LAND1 = [(-1460, BOTTOM), (-1460, 250), (-1420, 250), (-1360, 251), (-1300, 252)
 
 # land2: the icy chute down to the shelf (y 355) the plank's wedge rests on,
 # and the pit's left wall.
-SHELF_Y = 355
-LAND2 = [(-900, 250), (-880, 253), (-790, 335), (-778, 350), (-770, SHELF_Y), (-720, SHELF_Y), (-720, BOTTOM),
-         (-900, BOTTOM)]
+CHUTE_AT = (-900, 250)
+LAND2 = [(CHUTE_AT[0] + x, CHUTE_AT[1] + y) for x, y in ART.CHUTE] + [(-720, BOTTOM), (-900, BOTTOM)]
+SHELF_Y = LAND2[5][1]
 
 # land3: the pit's right wall, the valley's floor (y 340) to the step (y 285)
 # and checkpoint 1's plateau (y 235), the river's bed, the far bank to
@@ -84,6 +84,7 @@ def build(m):
     art.land("land1", LAND1[0][0], LAND1[0][1], rel(LAND1, *LAND1[0]))
     art.land("land2", LAND2[0][0], LAND2[0][1], rel(LAND2, *LAND2[0]))
     art.land("land3", LAND3[0][0], LAND3[0][1], rel(LAND3, *LAND3[0]))
+    art.symbol("", "c4/Level13Ice", *CHUTE_AT)
     art.symbol("rollBox1", "c4/RollBox", *ROLL)
     art.symbol("taranBox1", "c4/TaranBox", *TARAN)
     for i, wheel in enumerate(ART.WHEELS):
@@ -109,7 +110,7 @@ def build(m):
     data.fall_zone("pitFall", [FALL])
 
     m.expect(m.points("land1") == 16)
-    m.expect(m.points("land2") == 8)
+    m.expect(m.points("land2") == 8 and SHELF_Y == 355 and LAND2[5][0] == PIT[0])
     m.expect(m.points("land3") == 18)
     m.expect(m.points("box1") == 14)
     m.expect(m.pieces("box1") == 1)
