@@ -7,6 +7,7 @@
 #include "Chapter1Fixture.h"
 #include "support/LevelChecks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -111,21 +112,45 @@ TEST_F(Level14, AnObjectOnTheFrameBottomIsNotLost) {
     }
 }
 
-// Left alone (the charging box kept away), the plank stays leaning on the
-// stone ball wedged between the chock and the wall, its top end level with
-// the ledge and short of the wall: the way up stays open.
+// With the charging box walking its beat for a minute, the plank stays
+// leaning from the stone block onto the stone ball at the wall's foot, its
+// top end level with the ledge and short of the wall: the way up stays open.
 TEST_F(Level14, ThePlankStaysLeaningOnTheBallUpToTheLedge) {
     Level_14 level;
-    if (px::Body* box = leveltest::bodyOn(level, "taranBox1")) holdAt(box, Level::CTV(200, 272.25).x, Level::CTV(200, 272.25).y);
-    run(level, 300);
+    run(level, 1800);
+    ASSERT_TRUE(leveltest::bodyOn(level, "taranBox1")) << "the charging box is still about";
     const px::DisplayObject* plank = level.Child("plane1").get();
     const px::DisplayObject* ball = level.Child("ball1").get();
     ASSERT_TRUE(plank && ball);
-    EXPECT_NEAR(ball->x(), 630, 3);
-    EXPECT_NEAR(ball->y(), 240, 3);
+    EXPECT_NEAR(ball->x(), 630, 3) << "against the wall";
+    EXPECT_NEAR(ball->y(), 240, 3) << "on the floor";
     const double a = plank->rotation() * M_PI / 180;
     const double topX = plank->x() + 120 * std::cos(a), topY = plank->y() + 120 * std::sin(a);
     EXPECT_LT(topX, 680);
     EXPECT_NEAR(topY, 158, 15) << "its top end at the ledge's height";
-    EXPECT_LT(plank->rotation(), -20) << "still leaning";
+    EXPECT_LT(plank->rotation(), -12) << "still leaning";
+}
+
+// The standing boxes stay where they are built, on their pedestals over the
+// pool, and the charging box walks its beat on its floor between the gap
+// and the stone block, where it turns: it never rolls up the plank.
+TEST_F(Level14, TheBoxesKeepToTheirPlaces) {
+    Level_14 level;
+    const px::DisplayObject* boxes[] = {level.Child("staticBox1").get(), level.Child("staticBox2").get()};
+    const px::DisplayObject* pedestals[] = {level.Child("pedestal1").get(), level.Child("pedestal2").get()};
+    const px::DisplayObject* taran = level.Child("taranBox1").get();
+    ASSERT_TRUE(boxes[0] && boxes[1] && pedestals[0] && pedestals[1] && taran);
+    double taranLeast = taran->x(), taranMost = taran->x();
+    for (int i = 0; i < 600; ++i) {
+        run(level, 1);
+        taranLeast = std::min(taranLeast, taran->x());
+        taranMost = std::max(taranMost, taran->x());
+    }
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_NEAR(boxes[k]->x(), pedestals[k]->x(), 1);
+        EXPECT_NEAR(boxes[k]->y(), pedestals[k]->y() - 17.75, 1);
+    }
+    EXPECT_GT(taranLeast - 17.75, 134) << "right of the gap";
+    EXPECT_LT(taranMost + 17.75, 396) << "left of the block";
+    EXPECT_GT(taranMost - taranLeast, 150) << "it walks its beat";
 }

@@ -7,8 +7,9 @@
                      children (Level04CartWheel).
     Level14Plank     a 240 x 15 plank centred on its origin, its right end's
                      corners cut (PLANK).
-    Level14Chock     the stone chock at the wall's foot (CHOCK, its edge loop),
-                     standing on its origin.
+    Level14Block     the stone block the plank's foot rests on (BLOCK, its edge
+                     loop), from its origin (its lower left corner) up and to
+                     the right, a lip on its left that holds the plank's foot.
     Level14Pedestal  a 70 x 15 plate hanging below its origin (the middle of
                      its top edge) on a post PEDESTAL_POST px down to the pool's
                      floor.
@@ -43,8 +44,10 @@ PLANK_W, PLANK_H, PLANK_CUT = 240, 15, 4
 PLANK = [[(-120, -7.5), (120 - PLANK_CUT, -7.5), (120, -7.5 + PLANK_CUT), (120, 7.5 - PLANK_CUT),
           (120 - PLANK_CUT, 7.5), (-120, 7.5)]]
 
-# A low rounded stone, 44 x 26, standing on its origin.
-CHOCK = [(-22, 0), (-21, -14), (-15, -23), (-5, -26), (7, -25), (17, -19), (22, -8), (22, 0)]
+# A stone block 56 x 40, its top (BLOCK_TOP above the origin) from the lip
+# at its left edge, 10 px higher, to a rounded right corner.
+BLOCK_W, BLOCK_TOP, LIP_W = 56, 40, 14
+BLOCK = [(0, 0), (0, -46), (4, -50), (10, -50), (LIP_W, -BLOCK_TOP), (52, -BLOCK_TOP), (BLOCK_W, -36), (BLOCK_W, 0)]
 
 PEDESTAL_W, PEDESTAL_H, PEDESTAL_POST = 70, 15, 80
 POOL_W, POOL_H = 280, 75
@@ -77,10 +80,11 @@ def plank_paths():
     return out
 
 
-def chock_paths():
-    return [k.poly(CHOCK, fill=k.vgrad(STONE, -26, 0), stroke=STONE.dark, width=k.LINE),
-            k.line([(-12, -18), (-4, -21)], k.WHITE, 2, 0.5),
-            k.line([(6, -14), (12, -6)], STONE.dark, k.LINE_DETAIL, 0.6)]
+def block_paths():
+    return [k.poly(BLOCK, fill=k.vgrad(STONE, -50, 0), stroke=STONE.dark, width=k.LINE),
+            k.line([(LIP_W + 4, -36), (48, -36)], k.WHITE, 2, 0.5),
+            k.line([(3, -20), (BLOCK_W - 3, -20)], STONE.dark, k.LINE_DETAIL, 0.6),
+            k.line([(30, -20), (27, 0)], STONE.dark, k.LINE_DETAIL, 0.6)]
 
 
 def pedestal_paths():
@@ -95,6 +99,6 @@ def pedestal_paths():
 def build(pkg):
     pkg.shape("Level14Jumper", *jumper_paths())
     pkg.shape("Level14Plank", *plank_paths())
-    pkg.shape("Level14Chock", *chock_paths())
+    pkg.shape("Level14Block", *block_paths())
     pkg.shape("Level14Pedestal", *pedestal_paths())
     pkg.shape("Level14Water", *k.water(POOL_W, POOL_H))

@@ -1,8 +1,10 @@
 """Level 14: a springboard on wheels rolled up to a wall and taken off from
 to the high ledge, down to a pool crossed on two pedestals with a standing
 box on each, over a gap to the charging box's floor, and up a plank leaning
-on a stone ball wedged at the foot of the last wall to the ledge and the
-way down to the right edge."""
+from a stone block onto a stone ball at the foot of the last wall to the
+ledge and the way down to the right edge."""
+
+import math
 
 import levelkit
 import outlines as o
@@ -24,7 +26,7 @@ LAND1 = [(-1250, BOTTOM), (-1250, FLOOR_A), (WALL_A, FLOOR_A), (WALL_A, LEDGE_A)
 # land2: the pool's floor and its far bank up to the gap.
 POOL_LEFT, SURFACE = -230, 300
 POOL_RIGHT, POOL_FLOOR = POOL_LEFT + ART.POOL_W, SURFACE + ART.POOL_H
-GAP_LEFT, GAP_RIGHT = 100, 155
+GAP_LEFT, GAP_RIGHT = 100, 134
 LAND2 = [(POOL_LEFT, BOTTOM), (POOL_LEFT, POOL_FLOOR), (-180, 376), (-130, 378), (-80, 378), (-30, 377),
          (20, 376), (POOL_RIGHT, POOL_FLOOR), (POOL_RIGHT, 290), (75, 290), (GAP_LEFT, 290), (GAP_LEFT, BOTTOM),
          (-100, BOTTOM)]
@@ -47,19 +49,20 @@ JUMPER = (-880, FLOOR_A - ART.GROUND_BELOW)
 PEDESTALS = ((-140, 290), (-40, 290))
 BOX_HALF = 17.75
 
-# The chock and the stone ball wedged between it and the last wall, the
-# plank leaning from the floor onto the ball (its cut end up, near the
-# ledge's edge).
-CHOCK = (556, FLOOR_C)
+# The stone ball at the foot of the last wall, and the plank leaning from
+# the stone block onto it (its cut end up, near the ledge's edge): its foot
+# off the floor, so the charging box, which turns at the block, cannot roll
+# up it.
+BLOCK = (395, FLOOR_C)
 BALL = (WALL_C - 50, FLOOR_C - 50)
-PLANK, PLANK_ROTATION = (543.6, 223.5), -30
+PLANK, PLANK_ROTATION = (544.4, 206.4), -17.5
 
 TARAN, TARAN_BOUNDS = (300, FLOOR_C - BOX_HALF), (177, 640)
 VIEW_XS = (-360, 237, 597, 810)
 CHECKPOINTS = ((-625, 114), (700, 138))
 RULE_XS = (-808, 780)
 
-STARS = [(-800, 90), (-500, 95), (-90, 235), (790, 55)]
+STARS = [(-800, 90), (-500, 95), (-90, 235), (760, 132)]
 
 
 def rel(points, x, y):
@@ -81,7 +84,7 @@ def build(m):
     art.symbol("jumper", "c4/Level14Jumper", *JUMPER)
     for i, (dx, dy) in enumerate(ART.WHEELS):
         art.symbol("wheel%d" % (i + 1), "c4/Level04CartWheel", JUMPER[0] + dx, JUMPER[1] + dy)
-    art.symbol("plane2", "c4/Level14Chock", *CHOCK)
+    art.symbol("plane2", "c4/Level14Block", *BLOCK)
     art.symbol("ball1", "c4/Level05StoneBall", *BALL)
     art.symbol("plane1", "c4/Level14Plank", *PLANK, rotation=PLANK_ROTATION)
     art.symbol("taranBox1", "c4/TaranBox", *TARAN)
@@ -95,7 +98,7 @@ def build(m):
     data = m.data_layer()
     data.polygons("jumper", ART.JUMPER)
     data.polygons("plane1", ART.PLANK)
-    data.loop("plane2", ART.CHOCK)
+    data.loop("plane2", ART.BLOCK)
     data.fall_zone("pitFall", [o.rect(-1296, 520, 42, 60)])
     data.fall_zone("gapFall", [o.rect(GAP_LEFT + 2, 520, GAP_RIGHT - GAP_LEFT - 4, 60)])
 
@@ -115,13 +118,20 @@ def build(m):
     # Each checkpoint stands 20 px over its ground.
     m.expect(CHECKPOINTS[0][1] + 20 == LEDGE_A and WALL_A < CHECKPOINTS[0][0] < LAND1[4][0])
     m.expect(CHECKPOINTS[1][1] + 20 == LEDGE_C and WALL_C < CHECKPOINTS[1][0] < LAND3[9][0])
-    # The charging box starts between its bounds, over its floor; the gap lies left of them.
-    m.expect(TARAN_BOUNDS[0] < TARAN[0] < TARAN_BOUNDS[1] and GAP_RIGHT < TARAN_BOUNDS[0] - BOX_HALF)
+    # The charging box starts between its bounds, over its floor; the gap lies
+    # left of them by more than the box runs on past its bound as it turns.
+    m.expect(TARAN_BOUNDS[0] < TARAN[0] < TARAN_BOUNDS[1] and GAP_RIGHT + 25 < TARAN_BOUNDS[0] - BOX_HALF)
     # The water fills the pool from bank to bank; the pedestals stand inside it, apart.
     m.expect(POOL_LEFT + 35 < PEDESTALS[0][0] - 35 and PEDESTALS[0][0] + 35 < PEDESTALS[1][0] - 35
              and PEDESTALS[1][0] + 35 < POOL_RIGHT - 35)
-    # The stone ball fits between the chock and the wall; the springboard's wheels stand on the floor.
-    m.expect(CHOCK[0] + 22 <= BALL[0] - 50 and BALL[0] + 50 == WALL_C)
+    # The stone ball stands against the wall; the plank's foot lies on the
+    # block's top, right of its lip, inside the charging box's beat; the
+    # springboard's wheels stand on the floor.
+    m.expect(BALL[0] + 50 == WALL_C)
+    a = math.radians(-PLANK_ROTATION)
+    foot = (PLANK[0] - 120 * math.cos(a), PLANK[1] + 120 * math.sin(a))
+    m.expect(BLOCK[0] + ART.LIP_W < foot[0] < BLOCK[0] + ART.BLOCK_W and TARAN_BOUNDS[0] < BLOCK[0] < TARAN_BOUNDS[1])
+    m.expect(abs(foot[1] + 7.5 * math.cos(a) - (FLOOR_C - ART.BLOCK_TOP)) < 2)
     m.expect(JUMPER[1] + ART.WHEELS[0][1] + ART.WHEEL_D / 2 == FLOOR_A and JUMPER[0] < WALL_A)
     # Nothing the rule watches starts below the frame's bottom.
     m.expect(max(JUMPER[1], PLANK[1], BALL[1]) < BOTTOM)
