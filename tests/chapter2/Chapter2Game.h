@@ -12,10 +12,12 @@
 namespace ch2test {
 
 // A game screen with chapter 2's record and tables whose levels, whatever
-// their number, are chapter 2's test levels on `c5test`.
+// their number, are chapter 2's test levels on `map` (`c5test` unless a
+// test says otherwise).
 class TestGame : public chapter2::Game {
 public:
     static std::function<void(TestLevel&)> build;
+    static std::string map;
 
     TestGame() : Game(testChapter()) {}
 
@@ -23,16 +25,17 @@ private:
     static Chapter testChapter() {
         Chapter c = chapterTwo();
         c.createLevel = [](int n) -> std::unique_ptr<chapter1::Level> {
-            return std::make_unique<TestLevel>(n, "c5test", build);
+            return std::make_unique<TestLevel>(n, map, build);
         };
         return c;
     }
 };
 
 inline std::function<void(TestLevel&)> TestGame::build;
+inline std::string TestGame::map = "c5test";
 
 // A folder of links: the game's own assets, with the test package c5 and
-// the test map added (links only: nothing is written into the assets).
+// the test maps added (links only: nothing is written into the assets).
 inline std::string gameArtWithTestPackage(const pxtest::TempDir& dir) {
     namespace fs = std::filesystem;
     const fs::path assets = fs::path(PELLIX_SOURCE_DIR) / "assets";
@@ -46,7 +49,10 @@ inline std::string gameArtWithTestPackage(const pxtest::TempDir& dir) {
     };
     fs::create_directories(into / "levels/c5");
     linkEach(assets / "levels/c5", into / "levels/c5");
-    fs::create_symlink(fixtures() + "/levels/c5/c5test.tmj", into / "levels/c5/c5test.tmj");
+    for (const char* map : {"c5test", "c5arena"}) {
+        const std::string file = std::string(map) + ".tmj";
+        fs::create_symlink(fixtures() + "/levels/c5/" + file, into / "levels/c5" / file);
+    }
     linkEach(assets / "levels", into / "levels");
     fs::create_directories(into / "art");
     fs::create_symlink(fixtures() + "/art/c5.json", into / "art/c5.json");
@@ -65,9 +71,11 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         TestGame::build = {};
+        TestGame::map = "c5test";
     }
     void TearDown() override {
         TestGame::build = {};
+        TestGame::map = "c5test";
         GameTest::TearDown();
     }
     chapter1::Level& start(int level) {

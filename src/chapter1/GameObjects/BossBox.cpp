@@ -169,27 +169,13 @@ bool BossBox::WaveDead(int wave) const {
     return dead(taran1) && dead(taran2);
 }
 
-bool BossBox::ReadyToDrop(const px::MovieClipPtr& art, GameObject* old, double x) const {
-    if (!art || !levelIn) return false;
-    // A minion that died keeping its body must not go on steering the art.
-    if (old && old->body()) {
-        px::Body* b = old->body();
-        old->body(nullptr);
-        b->world().destroyBody(b);
-    }
-    art->setPosition(x, DROP_Y);
-    art->setRotation(0);
-    art->setVisible(true);
-    return true;
-}
-
 RollBox* BossBox::DropRollBox(const px::MovieClipPtr& art, RollBox* old, double x) {
-    if (!ReadyToDrop(art, old, x)) return nullptr;
+    if (!ReadyToDrop(art, old, x, DROP_Y)) return nullptr;
     return levelIn->CreateRollBox(art, MINION_X1, MINION_X2, STANDING);
 }
 
 TaranBox* BossBox::DropTaranBox(const px::MovieClipPtr& art, TaranBox* old, double x) {
-    if (!ReadyToDrop(art, old, x)) return nullptr;
+    if (!ReadyToDrop(art, old, x, DROP_Y)) return nullptr;
     return levelIn->CreateTaranBox(art, MINION_X1, MINION_X2, STANDING);
 }
 

@@ -65,12 +65,10 @@ private:
     // side away from it.
     void DropWave(int wave);
     bool WaveDead(int wave) const;
-    // A minion made of its art: the art put back in place and pose (the
-    // same art serves several minions in turn), its old object unbound;
-    // none when the level lacks the art.
+    // A minion made of its art (the same art serves several minions in
+    // turn); none when the level lacks the art.
     RollBox* DropRollBox(const px::MovieClipPtr& art, RollBox* old, double x);
     TaranBox* DropTaranBox(const px::MovieClipPtr& art, TaranBox* old, double x);
-    bool ReadyToDrop(const px::MovieClipPtr& art, GameObject* old, double x) const;
     // The two drop places, the first box's first.
     double FirstDropX() const;
     double SecondDropX() const;

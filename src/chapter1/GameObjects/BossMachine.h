@@ -4,6 +4,8 @@
 
 namespace chapter1 {
 
+class GameObject;
+
 // The machinery every chapter's boss runs on, over that chapter's Enemy:
 // moods and conducts, the pause that holds the boss (and at first the
 // player) still, the tired spells in which alone a touch hurts it, the roll
@@ -65,6 +67,11 @@ protected:
     void TakeTouch(double pauseAfter, const char* sound);
     // The overlay's black hearts show the boss's health.
     void ShowHearts() const;
+    // A minion's art made ready to be built on again at (x, y): put back
+    // upright and shown, and the body of the minion it served last (one
+    // that died keeping it) taken away, so no two minions drive one art.
+    // False when there is no art or no level.
+    bool ReadyToDrop(const px::MovieClipPtr& art, GameObject* old, double x, double y) const;
     double SpriteX() const;
     double SpriteY() const;
     void Show(const char* label) const;

@@ -6,6 +6,8 @@
 #include "chapter1/GameObjects/BossMachine.h"
 #include "chapter1/GameObjects/Player.h"
 #include "chapter1/Levels/Level.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/World.h"
 
 namespace chapter1 {
 
@@ -156,6 +158,20 @@ void BossMachine<E>::TakeTouch(double pauseAfter, const char* sound) {
 template <class E>
 void BossMachine<E>::ShowHearts() const {
     if (this->levelIn && this->levelIn->gameIn) this->levelIn->gameIn->UpdateMenu();
+}
+
+template <class E>
+bool BossMachine<E>::ReadyToDrop(const px::MovieClipPtr& art, GameObject* old, double x, double y) const {
+    if (!art || !this->levelIn) return false;
+    if (old && old->body()) {
+        px::Body* b = old->body();
+        old->body(nullptr);
+        b->world().destroyBody(b);
+    }
+    art->setPosition(x, y);
+    art->setRotation(0);
+    art->setVisible(true);
+    return true;
 }
 
 } // namespace chapter1

@@ -39,5 +39,6 @@ void Enemy<Base>::Kill() {
 
 template class Enemy<chapter1::RollBox>;
 template class Enemy<chapter1::TaranBox>;
+template class Enemy<chapter1::Enemy>;
 
 } // namespace chapter2
