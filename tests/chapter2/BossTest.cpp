@@ -111,6 +111,29 @@ TEST_F(Chapter2Boss, OnlyAFreshFightFreezesThePlayerForTwoSeconds) {
 
 // --- Touches ---
 
+TEST_F(Chapter2Boss, AnAngryTouchHurtsThePlayerAndKnocksTheBossBackAtAThirdOfTheSpeed) {
+    struct Case { int mood; bool fromAbove; bool playerHurt; int bossHealth; };
+    const Case cases[] = {{BossBox::ANGRY, true, true, 60},  {BossBox::ANGRY, false, true, 60},
+                          {BossBox::BASE, false, false, 60}, {BossBox::TIRED, false, false, 50}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("mood " + std::to_string(c.mood) + (c.fromAbove ? " from above" : " from the side"));
+        TearDown();
+        SetUp();
+        arena(0);
+        play(1);  // the intro pause holds the boss still
+        if (c.mood == BossBox::ANGRY) boss->BecomeAngry();
+        if (c.mood == BossBox::TIRED) boss->BecomeTired();
+        if (c.fromAbove) stompBoss();
+        else moveBall(level(), x(*boss) + kHalf + 21, kBallRest, {-3, 0});
+        sounds.clear();
+        ASSERT_GT(playUntil([&] { return !sounds.empty(); }, 20), 0) << "no touch";
+        EXPECT_EQ(heard("PlayerDamage"), c.playerHurt);
+        EXPECT_EQ(boss->health, c.bossHealth);
+        if (c.playerHurt && !c.fromAbove)
+            EXPECT_NEAR(boss->body()->linearVelocity().x, -7 * 0.3, 0.3) << "away from the ball on its right";
+    }
+}
+
 TEST_F(Chapter2Boss, ATouchInTheQuarterSecondsAfterAHurtCostsNothingAndProlongsThePause) {
     arena(0);
     play(1);
