@@ -32,29 +32,7 @@ std::vector<int> levelsOfTheTable() {
 
 TEST_P(EveryLevel, HoldsItsManifestAtEveryCheckpoint) {
     const int n = GetParam();
-    const leveltest::Manifest m = leveltest::LoadManifest(manifestOf(n));
-    ASSERT_EQ(m.level, n);
-    for (int cp = 0; cp <= m.extraCheckPoints; ++cp) {
-        SCOPED_TRACE("checkpoint " + std::to_string(cp));
-        Level::checkPoint = cp;
-        std::unique_ptr<Level> level;
-        {
-            px::LogCapture log;
-            level = LevelClass(n)();
-            EXPECT_TRUE(log.lines().empty()) << log.lines().front();
-        }
-        ASSERT_EQ(int(level->checkPoints.size()), 1 + m.extraCheckPoints);
-        leveltest::ExpectChildrenAndBodiesAsStated(*level, m);
-        // The boss fight's points are its waves' boxes, dropped in during the
-        // fight: its gold walkthrough banks them.
-        if (cp == 0 && !level->IsBossLevel())
-            leveltest::ExpectPointsMakeTheMaximum(*level, m, Game::maxScores[std::size_t(n - 1)]);
-        leveltest::ExpectOutlinesWithinArt(*level);
-        leveltest::ExpectNoRuleHoldsAtBuild(*level);
-        if (cp == 0 && n > 1 && !level->IsBossLevel()) leveltest::ExpectBallEntersClearOfLand(*level);
-        leveltest::ExpectBallLandsAtCheckPoint(*level);
-        leveltest::ExpectViewInsideFrame(*level);
-    }
+    leveltest::ExpectLevelHoldsItsManifest(&LevelClass, manifestOf(n), n, Game::maxScores[std::size_t(n - 1)]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapter1, EveryLevel, ::testing::ValuesIn(levelsOfTheTable()),

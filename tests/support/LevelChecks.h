@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "chapter1/GameObjects/RollBox.h"
 #include "chapter1/GameObjects/Star.h"
 #include "chapter1/Levels/Level.h"
+#include "chapter1/Levels/LevelTable.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Fixture.h"
@@ -244,6 +246,35 @@ inline void ExpectViewInsideFrame(chapter1::Level& level) {
         ASSERT_LE(left + 640, f.right() + 1e-6) << "ball at x " << x;
         ASSERT_GE(middle, f.top() - 1e-6) << "ball at x " << x;
         ASSERT_LE(middle, f.bottom() + 1e-6) << "ball at x " << x;
+    }
+}
+
+// A chapter's level n, built by its class at each of its checkpoints,
+// against its manifest: every check above, the points at the start only.
+inline void ExpectLevelHoldsItsManifest(chapter1::LevelFactory (*classOf)(int), const std::string& manifest, int n,
+                                        int maxScore) {
+    const Manifest m = LoadManifest(manifest);
+    ASSERT_EQ(m.level, n);
+    for (int cp = 0; cp <= m.extraCheckPoints; ++cp) {
+        SCOPED_TRACE("checkpoint " + std::to_string(cp));
+        chapter1::Level::checkPoint = cp;
+        std::unique_ptr<chapter1::Level> level;
+        {
+            px::LogCapture log;
+            level = classOf(n)();
+            EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+        }
+        ASSERT_EQ(int(level->checkPoints.size()), 1 + m.extraCheckPoints);
+        ExpectChildrenAndBodiesAsStated(*level, m);
+        // The boss fight's points are its waves' boxes, dropped in during the
+        // fight: its gold walkthrough banks them.
+        if (cp == 0 && !level->IsBossLevel()) ExpectPointsMakeTheMaximum(*level, m, maxScore);
+        ExpectOutlinesWithinArt(*level);
+        ExpectNoRuleHoldsAtBuild(*level);
+        // Level 1 is entered standing; every later one with the last one's momentum.
+        if (cp == 0 && n > 1 && !level->IsBossLevel()) ExpectBallEntersClearOfLand(*level);
+        ExpectBallLandsAtCheckPoint(*level);
+        ExpectViewInsideFrame(*level);
     }
 }
 
