@@ -90,10 +90,13 @@ inline const px::DisplayObject* artOf(const px::Body& body) {
     return body.userPointer<px::DisplayObject>();
 }
 
+// The first body built on the child: a child may carry more (a rack's
+// ledges after its wood), and the world lists the newest first.
 inline px::Body* bodyOn(const chapter1::Level& level, const std::string& child) {
+    px::Body* first = nullptr;
     for (px::Body* b : level.world->bodies())
-        if (const px::DisplayObject* art = artOf(*b); art && art->name() == child) return b;
-    return nullptr;
+        if (const px::DisplayObject* art = artOf(*b); art && art->name() == child) first = b;
+    return first;
 }
 
 // Every named child is in the art, and every body the manifest names is
