@@ -118,6 +118,28 @@ TEST_F(ArtAssets, LabelsAndFramesTheCodePlays) {
         EXPECT_TRUE(art.create("c4", name)) << name;
 }
 
+// Chapter 2's ball plays two faces more: "smile" at a kill and a checkpoint
+// (back to its base), "afraid" near a saw (looping until set back); its
+// sad face stays on frame 118, where the lost level shows it.
+TEST_F(ArtAssets, ChapterTwosBallHasItsSmileAndItsFear) {
+    auto stage = Stage::create();
+    auto ball = art.createClip("c5", "PlayerBall");
+    ASSERT_TRUE(ball);
+    stage->addChild(ball);
+    stage->frame();
+    ball->gotoAndStop(118);
+    EXPECT_EQ(ball->currentLabel(), "sad");
+    ball->gotoAndPlay("smile");
+    EXPECT_EQ(ball->currentLabel(), "smile");
+    for (int i = 0; i < 60 && ball->isPlaying(); ++i) stage->frame();
+    EXPECT_FALSE(ball->isPlaying());
+    EXPECT_EQ(ball->currentLabel(), "base") << "a smile ends in the base face";
+    ball->gotoAndPlay("afraid");
+    for (int i = 0; i < 90; ++i) stage->frame();
+    EXPECT_TRUE(ball->isPlaying());
+    EXPECT_EQ(ball->currentLabel(), "afraid") << "fear lasts until the saw is left behind";
+}
+
 // Under the game class's scripts every stretch of the box loops, returns to the base pose or stays.
 TEST_F(ArtAssets, BoxStretchesEndWhereTheBoxScriptsAre) {
     art.classes().add<app::RollBox_26>("RollBox_26");

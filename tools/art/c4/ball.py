@@ -6,6 +6,10 @@ Registration point: the ball's centre. Labels and frames (30 fps):
     pine 56-69 (-> base)   wink 70-99 (-> base)      screw 100-117 (stop)
     sad 118-147 (stop)     die 148-200 (stop)        water 201-235 (stop)
 
+Chapters 2 and 3 build it with two faces more (`build(pkg, later_chapters=True)`):
+
+    smile 236-265 (-> base)    afraid 266-289 (loops until set back)
+
 "die" lasts 53 frames (the kill's death delay is 45), "water" 35 (30),
 "screw" 18 (27: the falling ball is off screen by then). "sad" sits on
 frame 118, where the later chapters' player plays its sad face too.
@@ -22,6 +26,7 @@ TONGUE = "#ff7b8a"
 LABELS = [("base", 1), ("blink", 2), ("look_around", 10), ("pine", 56), ("wink", 70),
           ("screw", 100), ("sad", 118), ("die", 148), ("water", 201)]
 LAST = 235
+LATER_LAST = 289
 
 
 def eyes():
@@ -142,7 +147,7 @@ def build_angel(pkg):
     pkg.add("ball_angel", clip)
 
 
-def build(pkg):
+def build(pkg, later_chapters=False):
     build_faces(pkg)
     clip = k.Clip()
     for name, frame in LABELS:
@@ -151,6 +156,10 @@ def build(pkg):
     clip.goto_stop(9, "base").goto_stop(55, "base").goto_stop(69, "base").goto_stop(99, "base")
     clip.stop(117).stop(147).stop(200).stop(LAST)
     clip.frames = LAST
+    if later_chapters:
+        clip.label("smile", LAST + 1).label("afraid", 266)
+        clip.goto_stop(265, "base").goto_play(LATER_LAST, "afraid")
+        clip.frames = LATER_LAST
 
     p = k.Poser(clip, ["body", "cheeks", "eyes", "pupils", "lids", "brows", "mouth", "tint", "fx"],
                 bound=["body", "cheeks", "eyes", "pupils", "lids", "brows", "mouth", "tint"])
@@ -224,4 +233,16 @@ def build(pkg):
     p.pose(215, tween=True, sx=0.98, sy=1.02, tint=tint("ball_tint_water", 0.3))
     p.pose(225, tween=True, sx=1.04, sy=0.98, tint=tint("ball_tint_water", 0.42))
     p.pose(LAST, sx=1, sy=1, tint=tint("ball_tint_water", 0.45))
+    if later_chapters:
+        # smile: a little bounce with a grin, both eyes open
+        p.pose(LAST + 1, tween=True, sx=0.95, sy=1.07, eyes="ball_whites", pupils=pupils(0, -0.6), lids=None,
+               brows="ball_brows_up", mouth="ball_mouth_grin", cheeks="ball_cheeks", tint=None, fx=None)
+        p.pose(245, tween=True, sx=1.03, sy=0.97)
+        p.pose(252, tween=True, sx=1, sy=1)
+        p.pose(258, brows=None, pupils=pupils(), mouth="ball_mouth_smile")
+        # afraid: wide eyes, a scream and a shiver, over and over near a machine
+        for i, f in enumerate(range(266, LATER_LAST + 1, 3)):
+            p.pose(f, x=(1.0 if i % 2 else -1.0), sx=0.97, sy=1.03, eyes="ball_eyes_wide", pupils=None, lids=None,
+                   brows="ball_brows_sad", mouth="ball_mouth_scream", cheeks="ball_cheeks", tint=None,
+                   fx=k.use("ball_sweat", id="sweat", x=-15, y=-13) if i % 4 < 2 else None)
     pkg.add("PlayerBall", clip)

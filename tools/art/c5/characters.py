@@ -23,7 +23,7 @@ def chapter1(group):
 
 
 def build(pkg):
-    chapter1("ball")["build"](pkg)
+    chapter1("ball")["build"](pkg, later_chapters=True)  # with the "smile" and "afraid" faces
     boxes = chapter1("boxes")
     boxes["build"](pkg)
     chapter1("kit")["build"](pkg)
