@@ -14,20 +14,13 @@
 #include "engine/physics/Fixture.h"
 
 using namespace chapter1;
+using leveltest::bodyCalled;
+using leveltest::putAt;
 
 namespace {
 
 class Level05 : public ch1test::GameLevelTest {
 protected:
-    static px::Body* bodyCalled(const Level& level, const std::string& child) {
-        if (child == "playerBall") return level.player->body();
-        return leveltest::bodyOn(level, child);
-    }
-    static void putAt(px::Body* body, double x, double y) {
-        body->setTransform(Level::CTV(x, y), 0);
-        body->setLinearVelocity({0, 0});
-        body->setAngularVelocity(0);
-    }
     // Each case on a level of its own, built anew.
     template <class Case>
     void inFreshLevels(std::initializer_list<const char*> children, const Case& check) {

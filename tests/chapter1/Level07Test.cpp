@@ -14,21 +14,13 @@
 #include "engine/physics/Fixture.h"
 
 using namespace chapter1;
+using leveltest::bodyCalled;
+using leveltest::putAt;
 
 namespace {
 
 class Level07 : public ch1test::GameLevelTest {
 protected:
-    static px::Body* bodyCalled(const Level& level, const std::string& child) {
-        if (child == "playerBall") return level.player->body();
-        return leveltest::bodyOn(level, child);
-    }
-    static void putAt(px::Body* body, double x, double y) {
-        body->setTransform(Level::CTV(x, y), 0);
-        body->setLinearVelocity({0, 0});
-        body->setAngularVelocity(0);
-        body->setAwake(true);
-    }
     static px::Point at(const px::Body& body) { return {body.position().x * Level::PTM, body.position().y * Level::PTM}; }
     // The ledge is land1's second body: the only static one on that child
     // with a polygon piece.

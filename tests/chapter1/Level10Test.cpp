@@ -24,21 +24,13 @@
 #include "engine/physics/RevoluteJoint.h"
 
 using namespace chapter1;
+using leveltest::bodyCalled;
+using leveltest::putAt;
 
 namespace {
 
 class Level10 : public ch1test::GameLevelTest {
 protected:
-    static px::Body* bodyCalled(const Level& level, const std::string& child) {
-        if (child == "playerBall") return level.player->body();
-        return leveltest::bodyOn(level, child);
-    }
-    static void putAt(px::Body* body, double x, double y) {
-        body->setTransform(Level::CTV(x, y), 0);
-        body->setLinearVelocity({0, 0});
-        body->setAngularVelocity(0);
-        body->setAwake(true);
-    }
     static double px(double metres) { return metres * Level::PTM; }
     // Each case on a level of its own, built anew.
     template <class Case>

@@ -99,6 +99,21 @@ inline px::Body* bodyOn(const chapter1::Level& level, const std::string& child) 
     return first;
 }
 
+// The body on a named child, the ball's for "playerBall" (its sprite is bound
+// to the level's object, not through the art).
+inline px::Body* bodyCalled(const chapter1::Level& level, const std::string& child) {
+    if (child == "playerBall") return level.player->body();
+    return bodyOn(level, child);
+}
+
+// A body put at a level point, at rest and awake, as a test's starting position.
+inline void putAt(px::Body* body, double x, double y) {
+    body->setTransform(chapter1::Level::CTV(x, y), 0);
+    body->setLinearVelocity({0, 0});
+    body->setAngularVelocity(0);
+    body->setAwake(true);
+}
+
 // Every named child is in the art, and every body the manifest names is
 // built on its child as stated.
 inline void ExpectChildrenAndBodiesAsStated(const chapter1::Level& level, const Manifest& m) {

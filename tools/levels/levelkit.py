@@ -121,6 +121,14 @@ class ArtLayer(_Layer):
         self.level.size = (w, h)
         self._add(_object(name, x, y, width=w, height=h), x, y, 0)
 
+    def backdrop(self, frame, package="c4"):
+        """The two backgrounds at the frame's top and bottom left corners, then the
+        frame "mainFrame" itself: what every level's art begins with."""
+        x, y, w, h = frame
+        self.symbol("background1", package + "/Background1", x, y)
+        self.symbol("background2", package + "/Background2", x, y + h)
+        self.frame("mainFrame", x, y, w, h)
+
     def land(self, name, x, y, outline, chapter=1):
         """A land polygon (its picture and its edge loop) and the caps along its walkable
         tops, which are derived from the outline here and never written by hand."""

@@ -55,9 +55,7 @@ def relative(points, origin):
 
 def build(m):
     art = m.art_layer()
-    art.symbol("background1", "c4/Background1", FRAME[0], FRAME[1])
-    art.symbol("background2", "c4/Background2", FRAME[0], FRAME[1] + FRAME[3])
-    art.frame("mainFrame", *FRAME)
+    art.backdrop(FRAME)
     for end in (BRIDGE_FROM, BRIDGE_TO):
         art.symbol("", "c4/Level04BridgePost", *end)
     art.land("land1", LAND1[0][0], LAND1[0][1], relative(LAND1, LAND1[0]))

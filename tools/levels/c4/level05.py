@@ -60,9 +60,7 @@ def gear_plane_x(i):
 
 def build(m):
     art = m.art_layer()
-    art.symbol("background1", "c4/Background1", FRAME[0], FRAME[1])
-    art.symbol("background2", "c4/Background2", FRAME[0], FRAME[1] + FRAME[3])
-    art.frame("mainFrame", *FRAME)
+    art.backdrop(FRAME)
     # The rack lies behind the land, which hides its two ends.
     for i in range(GEAR_PLANES):
         art.symbol("gearPlane%d" % (i + 1), "c4/Level05GearPlane", gear_plane_x(i), RACK_Y)

@@ -60,9 +60,7 @@ def relative(points, origin):
 
 def build(m):
     art = m.art_layer()
-    art.symbol("background1", "c4/Background1", FRAME[0], FRAME[1])
-    art.symbol("background2", "c4/Background2", FRAME[0], FRAME[1] + FRAME[3])
-    art.frame("mainFrame", *FRAME)
+    art.backdrop(FRAME)
     # The posts' feet stand behind the land.
     for end in (BRIDGE_FROM, BRIDGE_TO):
         art.symbol("", "c4/Level07Post", *end)

@@ -66,9 +66,7 @@ def rel(points, origin):
 
 def build(m):
     art = m.art_layer()
-    art.symbol("background1", "c4/Background1", FRAME[0], FRAME[1])
-    art.symbol("background2", "c4/Background2", FRAME[0], FRAME[1] + FRAME[3])
-    art.frame("mainFrame", *FRAME)
+    art.backdrop(FRAME)
     # The lever stands behind its ledge, which hides its foot.
     art.symbol("wood2", "c4/Level08Lever", *LEVER)
     art.symbol("wood1", "c4/Level08Slider", *PIN)

@@ -88,9 +88,7 @@ def rel(points, x, y):
 
 def build(m):
     art = m.art_layer()
-    art.symbol("background1", "c4/Background1", FRAME[0], FRAME[1])
-    art.symbol("background2", "c4/Background2", FRAME[0], FRAME[1] + FRAME[3])
-    art.frame("mainFrame", *FRAME)
+    art.backdrop(FRAME)
     rail_places, post1, post2 = rails()
     # Scenery behind the land: the masts under the rails' posts, the swings' stands.
     art.symbol("", "c4/Level10Pylon", post1[0] + 40, post1[1] + 6)

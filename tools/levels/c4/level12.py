@@ -59,9 +59,7 @@ def crank_pin(cx, cy, turn):
 
 def build(m):
     art = m.art_layer()
-    art.symbol("background1", "c4/Background1", FRAME[0], FRAME[1])
-    art.symbol("background2", "c4/Background2", FRAME[0], FRAME[1] + FRAME[3])
-    art.frame("mainFrame", *FRAME)
+    art.backdrop(FRAME)
     art.land("land1", LAND1[0][0], LAND1[0][1], rel(LAND1, LAND1[0]))
     art.land("land2", LAND2[0][0], LAND2[0][1], rel(LAND2, LAND2[0]))
     art.symbol("step1", "c4/Level12Step", *STEP1)

@@ -76,9 +76,7 @@ def at(origin, point):
 
 def build(m):
     art = m.art_layer()
-    art.symbol("background1", "c4/Background1", FRAME[0], FRAME[1])
-    art.symbol("background2", "c4/Background2", FRAME[0], BOTTOM)
-    art.frame("mainFrame", *FRAME)
+    art.backdrop(FRAME)
     art.symbol("", "c4/Level13Trestle", *PIVOT)
     art.symbol("water1", "c4/Level13Water", RIVER_LEFT, SURFACE)
     art.land("land1", LAND1[0][0], LAND1[0][1], rel(LAND1, *LAND1[0]))

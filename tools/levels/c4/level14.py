@@ -71,9 +71,7 @@ def rel(points, x, y):
 
 def build(m):
     art = m.art_layer()
-    art.symbol("background1", "c4/Background1", FRAME[0], FRAME[1])
-    art.symbol("background2", "c4/Background2", FRAME[0], FRAME[1] + FRAME[3])
-    art.frame("mainFrame", *FRAME)
+    art.backdrop(FRAME)
     # The pedestals' posts reach into the pool's floor, which hides their feet.
     for i, (x, y) in enumerate(PEDESTALS):
         art.symbol("pedestal%d" % (i + 1), "c4/Level14Pedestal", x, y)

@@ -30,9 +30,7 @@ MINIONS = [("rollBox1", "c4/RollBox", 170, -200), ("rollBox2", "c4/RollBox", 470
 
 def build(m):
     art = m.art_layer()
-    art.symbol("background1", "c4/Background1", FRAME[0], FRAME[1])
-    art.symbol("background2", "c4/Background2", FRAME[0], FRAME[1] + FRAME[3])
-    art.frame("mainFrame", *FRAME)
+    art.backdrop(FRAME)
     art.land("land1", FLOOR_X, FLOOR_Y, LAND1)
     for name, symbol, x, y in MINIONS:
         art.symbol(name, symbol, x, y)
