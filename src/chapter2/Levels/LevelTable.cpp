@@ -1,6 +1,7 @@
 #include "chapter2/Levels/LevelTable.h"
 
 #include "chapter2/Levels/Level_01.h"
+#include "chapter2/Levels/Level_02.h"
 
 namespace chapter2 {
 
@@ -8,6 +9,7 @@ namespace {
 // Each level class adds itself here, one line a level; none where it is not built yet.
 constexpr chapter1::LevelList kLevels = {
     &chapter1::MakeLevel<Level_01>,  // 1
+    &chapter1::MakeLevel<Level_02>,  // 2
 };
 } // namespace
 
