@@ -22,17 +22,14 @@ LAND1 = [(0, 0), (680, 0), (POOL_X + 700, 240), (POOL_X + 700, BOTTOM - BANK), (
 LAND2 = [(0, 10), (20, 0), (1120, 0), (1120, BOTTOM - FLOOR), (0, BOTTOM - FLOOR)]
 FAR_X = POOL_X + ART.POOL_W
 
-STARS = [(-450, -215), (-300, -150), (-70, -200), (90, 0), (330, 65), (400, 5), (630, 15), (760, -20)]
+STARS = [(-450, -215), (-300, -150), (-70, -200), (190, -198), (520, 20), (400, 5), (630, 15), (760, -20)]
 
 
 def build(m):
-    x, y, w, h = FRAME
     art = m.art_layer()
-    art.symbol("background1", "c5/Background1", x, y)
-    art.symbol("background2", "c5/Background2", x, y + h)
-    art.frame("mainFrame", x, y, w, h)
+    art.backdrop(FRAME, "c5")
     art.symbol("water1", "c5/Level02Water", POOL_X, SURFACE)
-    art.land("land1", x, BANK, LAND1, chapter=2)
+    art.land("land1", FRAME[0], BANK, LAND1, chapter=2)
     art.land("land2", FAR_X, FLOOR, LAND2, chapter=2)
     art.symbol("wood1", "c5/Level02Crate", -450, BANK)
     art.symbol("wood2", "c5/Level02Bridge", POOL_X - 8, SURFACE + 190)
