@@ -2,6 +2,7 @@
 
 #include "chapter2/Levels/Level_01.h"
 #include "chapter2/Levels/Level_02.h"
+#include "chapter2/Levels/Level_03.h"
 
 namespace chapter2 {
 
@@ -10,6 +11,7 @@ namespace {
 constexpr chapter1::LevelList kLevels = {
     &chapter1::MakeLevel<Level_01>,  // 1
     &chapter1::MakeLevel<Level_02>,  // 2
+    &chapter1::MakeLevel<Level_03>,  // 3
 };
 } // namespace
 
