@@ -18,8 +18,8 @@ DROP = 600  # where the upper floor ends
 LAND1 = [(0, 0), (DROP - LEFT, 0), (DROP - LEFT, -UPPER), (0, -UPPER)]
 LAND2 = [(0, 0), (RIGHT - DROP, 0), (RIGHT - DROP, -LOWER), (0, -LOWER)]
 
-STARS = [(-1150, -380), (-800, -380), (-250, -400), (230, -420), (450, -370), (700, -200), (1200, -130),
-         (1545, -260), (1760, -120)]
+STARS = [(-1150, -380), (-800, -380), (-250, -400), (230, -420), (450, -370), (760, -245), (1200, -95),
+         (1470, -240), (1740, -185)]
 
 
 def build(m):
@@ -41,8 +41,8 @@ def build(m):
     art.symbol("beam1", "c5/Level03Ball", 1680, LOWER - 43)
     art.symbol("blade1", "c5/Saw", 1300, -370)
     art.symbol("wood3", "c5/Level03Basin", 1620, LOWER)
-    art.symbol("button1", "c5/SwitcherLeft", 760, LOWER - 20)
-    art.symbol("door1", "c5/Door", 820, LOWER)
+    art.symbol("button1", "c5/SwitcherLeft", 900, LOWER - 20)
+    art.symbol("door1", "c5/Door", 1000, LOWER)
     art.symbol("water1", "c5/Level03Water", 1620 + ART.LIP, LOWER - 10)
     for x, y in STARS:
         art.symbol("", "c5/GoldStar", x, y)
