@@ -4,7 +4,10 @@
 #include "Chapter2Fixture.h"
 #include "support/LevelChecks.h"
 
+#include "chapter1/GameFixture.h"
+#include "chapter2/Game.h"
 #include "chapter2/Levels/Level_03.h"
+#include "devtools/GamePlay.h"
 
 using chapter1::Level;
 using chapter2::Level_03;
@@ -85,4 +88,32 @@ TEST_F(Chapter2Level03, EachCheckpointBuildsTheMachinesAndBallAgainAndCullsTheBo
         EXPECT_EQ(bool(leveltest::bodyOn(level, "roll3")), c.standing);
         EXPECT_EQ(level.beamDelay, 0);
     }
+}
+
+namespace {
+
+class Chapter2Level03Takeoff : public ch1test::GameTest {
+protected:
+    static bool takeoffWon() {
+        return app::Program::Data()["chapter2"]["achievements"][std::size_t(Level_03::kTakeoff - 1)] == true;
+    }
+};
+
+} // namespace
+
+// Up to the takeoff line gives nothing; a tenth of a pixel past it does (the
+// body's metres hold 200 px only to a few millionths, hence 199.999).
+TEST_F(Chapter2Level03Takeoff, ThePlayerPastX200EarnsItAndUpToItNot) {
+    devtools::GamePlay play(stage, Level_03::ID, 1, app::Program::screen<chapter2::Game>());
+    ASSERT_TRUE(play.game());
+    auto* level = dynamic_cast<Level_03*>(play.game()->level.get());
+    ASSERT_TRUE(level);
+    level->player->body()->setType(px::BodyType::Static);
+    level->player->body()->setTransform(Level::CTV(Level_03::TAKEOFF_X - 0.001, -318), 0);
+    level->Update();
+    ASSERT_NEAR(level->player->sprite->x(), Level_03::TAKEOFF_X, 0.01);
+    EXPECT_FALSE(takeoffWon());
+    level->player->body()->setTransform(Level::CTV(Level_03::TAKEOFF_X + 0.1, -318), 0);
+    level->Update();
+    EXPECT_TRUE(takeoffWon());
 }
