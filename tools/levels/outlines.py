@@ -56,6 +56,16 @@ def plank(w, h, origin="centre", left=None, top=None):
     return rect(x0, y0, w, h)
 
 
+def rel(points, x, y):
+    """The points measured from (x, y): level coordinates into a child's own."""
+    return [(px - x, py - y) for px, py in points]
+
+
+def at(origin, point):
+    """A point given from `origin` in level coordinates."""
+    return (origin[0] + point[0], origin[1] + point[1])
+
+
 def moved(points, dx, dy):
     return [(x + dx, y + dy) for x, y in points]
 

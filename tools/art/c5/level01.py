@@ -12,7 +12,13 @@
     Level01Ball    a wooden ball 85 px across, centred.
 """
 
-import artkit as k
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import artkit as k  # noqa: E402
+from _wood import TONE, ledge_board, rack, wood_poly  # noqa: E402,F401
 
 BENCH = [(-50, 0), (-50, -40), (50, -40), (50, 0)]
 
@@ -38,25 +44,6 @@ STUMP1 = [(-32, 0), (-28, -30), (-24, -40), (-12, -44), (0, -42), (12, -45), (24
 STUMP2 = [(-26, 0), (-24, -34), (0, -36), (24, -34), (26, 0), (0, 3)]
 
 BALL_D = 85
-
-TONE = k.WOOD
-
-
-def wood_poly(points):
-    ys = [y for _, y in points]
-    return k.poly(points, fill=k.vgrad(TONE, min(ys), max(ys)), stroke=TONE.dark, width=k.LINE_DETAIL)
-
-
-def ledge_board(a, b):
-    """A board hung just under the ledge's line, so the ball rests on its top edge."""
-    return k.plank(b[0] - a[0], 8, left=a[0], top=a[1], nails=False)
-
-
-def rack(pieces, ledges):
-    out = [wood_poly(p) for p in pieces]
-    for a, b in ledges:
-        out += ledge_board(a, b)
-    return out
 
 
 def stump(points, rings):

@@ -13,7 +13,13 @@
     Level02Water   the pool, 300 x 190, its surface on the origin's line.
 """
 
-import artkit as k
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import artkit as k  # noqa: E402
+from _wood import TONE, ledge_board, rack, wood_poly  # noqa: E402,F401
 
 CRATE = [(-35, 0), (-35, -38), (-29, -44), (29, -44), (35, -38), (35, 0), (20, 3), (-20, 3)]
 
@@ -34,25 +40,6 @@ RACK_LEDGES = [[(-130, -65), (-20, -65)], [(0, -100), (110, -100)]]
 STUMP = [(-26, 0), (-24, -34), (0, -36), (24, -34), (26, 0), (0, 3)]
 
 POOL_W, POOL_D = 300, 190
-
-TONE = k.WOOD
-
-
-def wood_poly(points):
-    ys = [y for _, y in points]
-    return k.poly(points, fill=k.vgrad(TONE, min(ys), max(ys)), stroke=TONE.dark, width=k.LINE_DETAIL)
-
-
-def ledge_board(a, b):
-    """A board hung just under the ledge's line, so the ball rests on its top edge."""
-    return k.plank(b[0] - a[0], 8, left=a[0], top=a[1], nails=False)
-
-
-def rack(pieces, ledges):
-    out = [wood_poly(p) for p in pieces]
-    for a, b in ledges:
-        out += ledge_board(a, b)
-    return out
 
 
 def build(pkg):

@@ -17,9 +17,14 @@
 
 import math
 
-import artkit as k
+import os
+import sys
 
-TONE = k.WOOD
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import artkit as k  # noqa: E402
+from _wood import TONE, ledge_board, rack, wood_poly  # noqa: E402,F401
+
 
 RAMP_LEN, RAMP_RISE = 260, 60
 RAMP = [(round(RAMP_LEN * i / 40), round(-RAMP_RISE * (i / 40) ** 2)) for i in range(41)] + [(RAMP_LEN, 0)]
@@ -42,11 +47,6 @@ BASIN = [[(0, 0), (LIP, -10), (LIP, 0)],
 WATER_W, WATER_DEPTH = BASIN_W - 2 * LIP, 8
 
 BALL_D = 85
-
-
-def wood_poly(points, width=k.LINE_DETAIL):
-    ys = [y for _, y in points]
-    return k.poly(points, fill=k.vgrad(TONE, min(ys), max(ys)), stroke=TONE.dark, width=width)
 
 
 def stump(points, rings, cx=0):

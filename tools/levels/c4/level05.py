@@ -4,6 +4,7 @@ gap under a rope bridge crossed on a stopped rack car to the last slope."""
 
 import levelkit
 import outlines as o
+from outlines import rel
 
 MAP = "aLevel_05"
 
@@ -48,10 +49,6 @@ DECK_Y = COG_Y - ART.COG["tip_r"] - 15
 
 STARS = [(-1130, 300), (-965, 256), (-840, 262), (-775, 265), (-580, 272), (-190, 95), (352, -22), (1000, 45),
          (1640, 138)]
-
-
-def rel(points, x, y):
-    return [(px - x, py - y) for px, py in points]
 
 
 def gear_plane_x(i):

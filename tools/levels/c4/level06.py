@@ -6,6 +6,7 @@ up the end wall."""
 
 import levelkit
 import outlines as o
+from outlines import rel
 
 MAP = "aLevel_06"
 
@@ -57,10 +58,6 @@ CHUTE_AT = (620, 108)
 WATER_AT = (-130, 330)
 
 STARS = [(-1390, 215), (-870, 240), (-490, 35), (-395, 140), (-185, 60), (-20, 190), (262, 60), (1050, 355)]
-
-
-def rel(points, x, y):
-    return [(px - x, py - y) for px, py in points]
 
 
 def build(m):

@@ -6,6 +6,7 @@ pier."""
 
 import levelkit
 import outlines as o
+from outlines import at, rel
 
 MAP = "aLevel_09"
 
@@ -51,14 +52,6 @@ FLOAT_Y = SURFACE + 21.4 - 37.5
 
 STARS = [(-1260, 215), (-1055, 265), (-835, 180), (-640, 85), (-250, 250), (195, 185), (575, 110), (685, 110),
          (1450, 90)]
-
-
-def rel(points, x, y):
-    return [(px - x, py - y) for px, py in points]
-
-
-def at(origin, point):
-    return (origin[0] + point[0], origin[1] + point[1])
 
 
 def build(m):

@@ -7,6 +7,7 @@ import math
 
 import levelkit
 import outlines as o
+from outlines import rel
 
 MAP = "aLevel_10"
 
@@ -80,10 +81,6 @@ ACH5 = (-1035, -12)
 
 GAP_FALL = [(-1423, 380), (-745, 380), (-745, 440), (-1426, 440)]
 PIT_FALL = [(632, 370), (1500, 370), (1500, 419), (632, 419)]
-
-
-def rel(points, x, y):
-    return [(px - x, py - y) for px, py in points]
 
 
 def build(m):

@@ -8,6 +8,7 @@ import math
 
 import levelkit
 import outlines as o
+from outlines import rel
 
 MAP = "aLevel_11"
 
@@ -73,10 +74,6 @@ STARS = [(-1350, 20), (-1165, 88), (-790, 142), (-600, 200), (-400, 150), (-5, 8
          (860, 180), (1100, 45)]
 # The star of the dead loop, at its top, where the ball runs upside down.
 ACH6 = (LOOP[0], LOOP[1] - ART.LOOP_IN[1] + 22)
-
-
-def rel(points, x, y):
-    return [(px - x, py - y) for px, py in points]
 
 
 def build(m):

@@ -6,6 +6,7 @@ its rope, a crate to climb the last ledge and a standing box on it."""
 
 import levelkit
 import outlines as o
+from outlines import at, rel
 
 MAP = "aLevel_13"
 
@@ -64,14 +65,6 @@ ROLL = (-1000, 250 - 17.75)
 STARS = [(-1090, 190), (-580, 250), (-175, 160), (45, 130), (725, 185), (1300, 60)]
 
 FALL = o.rect(PIT[0] + 2, 470, PIT[1] - PIT[0] - 4, 60)
-
-
-def rel(points, x, y):
-    return [(px - x, py - y) for px, py in points]
-
-
-def at(origin, point):
-    return (origin[0] + point[0], origin[1] + point[1])
 
 
 def build(m):

@@ -8,6 +8,7 @@ import math
 
 import levelkit
 import outlines as o
+from outlines import rel
 
 MAP = "aLevel_14"
 
@@ -63,10 +64,6 @@ CHECKPOINTS = ((-625, 114), (700, 138))
 RULE_XS = (-808, 780)
 
 STARS = [(-800, 90), (-500, 95), (-90, 235), (760, 132)]
-
-
-def rel(points, x, y):
-    return [(px - x, py - y) for px, py in points]
 
 
 def build(m):
